@@ -1,0 +1,55 @@
+#include "audio/Thread.h"
+
+CGThread::~CGThread()
+{
+    if (threadHandle) {
+        if (!finished.load())
+            TerminateThread(threadHandle);
+        running.store(0);
+        ReleaseHandle();
+    }
+}
+
+std::uint32_t CGThread::EntryRoutine(void* self)
+{
+    auto* thread = static_cast<CGThread*>(self);
+    thread->Run();
+    thread->running.store(0);
+    thread->finished.store(true);
+    return 0;
+}
+
+void CGThread::ReleaseHandle()
+{
+    WaitForThread(threadHandle);
+    CloseThreadHandle(threadHandle);
+    threadHandle = nullptr;
+}
+
+int CGThread::Start(int priority)
+{
+    if (threadHandle) {
+        if (!finished.load())
+            return -1;
+        ReleaseHandle();
+    }
+    finished.store(false);
+    // Set before the thread exists, so a Run that ends at once cannot have
+    // its cleared flag overwritten.
+    running.store(1);
+    threadHandle = CreateThread(EntryRoutine, this);
+    if (!threadHandle) {
+        running.store(0);
+        return 1;
+    }
+    SetThreadPriority(threadHandle, priority);
+    return 0;
+}
+
+int CGThread::Stop()
+{
+    if (threadHandle)
+        ReleaseHandle();
+    running.store(0);
+    return 0;
+}

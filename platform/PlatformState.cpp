@@ -1,0 +1,16 @@
+#include "platform/PlatformState.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/MessageBox.h"
+#include "platform/Messages.h"
+#include "platform/WindowSystem.h"
+
+void ResetPlatformState()
+{
+    ResetWindows();
+    ClearMessageQueue();
+    ReleaseAllKeys();
+    ResetCursorCount();
+    SetMessageBoxHandler(nullptr);
+    SetClock(nullptr);
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Puts the whole platform layer back to its start: no window, empty queue,
+// keys up, real clock, real message boxes, SDL window system. Tests call it
+// between cases because the layer, like the game above it, is global.
+void ResetPlatformState();

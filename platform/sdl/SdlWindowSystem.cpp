@@ -1,0 +1,177 @@
+// The real window system: an SDL window with an OpenGL surface.
+#include "platform/WindowSystem.h"
+#include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace {
+
+SDL_Window* Native(const PlatformWindow& window) { return static_cast<SDL_Window*>(window.native); }
+
+class SdlWindowSystemImpl final : public IWindowSystem {
+public:
+    bool Open(PlatformWindow& window) override
+    {
+        if (!EnsureSdlVideo())
+            return false;
+        // The GL surface's format is fixed when the window is made.
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+        if (window.fullScreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_Window* native = SDL_CreateWindow(window.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, window.backWidth,
+                                              window.backHeight, flags);
+        if (!native)
+            return false;
+        window.native = native;
+        return true;
+    }
+
+    void Close(PlatformWindow& window) override
+    {
+        if (window.native)
+            SDL_DestroyWindow(Native(window));
+        window.native = nullptr;
+    }
+
+    void Show(PlatformWindow& window) override
+    {
+        SDL_ShowWindow(Native(window));
+        SDL_RaiseWindow(Native(window));
+    }
+
+    void Resize(PlatformWindow& window) override
+    {
+        if (!window.fullScreen)
+            SDL_SetWindowSize(Native(window), window.backWidth, window.backHeight);
+    }
+
+    void PumpEvents(PlatformWindow* window, IEventSink& sink) override
+    {
+        if (!SDL_WasInit(SDL_INIT_VIDEO))
+            return;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (window)
+                Translate(*window, event, sink);
+        }
+    }
+
+    void ShowSystemCursor(bool show) override
+    {
+        if (SDL_WasInit(SDL_INIT_VIDEO))
+            SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    }
+
+    void WarpCursor(PlatformWindow& window, int backX, int backY) override
+    {
+        int x = 0;
+        int y = 0;
+        BackBufferToWindow(Viewport(window), window.backWidth, window.backHeight, backX, backY, &x, &y);
+        SDL_WarpMouseInWindow(Native(window), x, y);
+    }
+
+    bool ShowMessageBox(const char* text, const char* caption) override
+    {
+        if (!EnsureSdlVideo())
+            return false;
+        return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, nullptr) == 0;
+    }
+
+    void DesktopSize(int* width, int* height, int* refreshRate) override
+    {
+        SDL_DisplayMode mode{};
+        if (!EnsureSdlVideo() || SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+            *width = 0;
+            *height = 0;
+            *refreshRate = 0;
+            return;
+        }
+        *width = mode.w;
+        *height = mode.h;
+        *refreshRate = mode.refresh_rate;
+    }
+
+    ViewportRect Viewport(const PlatformWindow& window) override
+    {
+        int width = window.backWidth;
+        int height = window.backHeight;
+        if (window.native)
+            SDL_GetWindowSize(Native(window), &width, &height);
+        return FitAspect(width, height, window.backWidth, window.backHeight);
+    }
+
+private:
+    void Translate(PlatformWindow& window, const SDL_Event& event, IEventSink& sink)
+    {
+        switch (event.type) {
+        case SDL_QUIT:
+            sink.Post(&window, WM_CLOSE, 0, 0);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                sink.Post(&window, WM_CLOSE, 0, 0);
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                sink.Post(&window, WM_ACTIVATEAPP, 1, 0);
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                sink.Post(&window, WM_ACTIVATEAPP, 0, 0);
+            break;
+        case SDL_MOUSEMOTION:
+            sink.Post(&window, WM_MOUSEMOVE, 0, PointParam(window, event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                sink.Post(&window, event.type == SDL_MOUSEBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP,
+                          event.type == SDL_MOUSEBUTTONDOWN ? 1 : 0,
+                          PointParam(window, event.button.x, event.button.y));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const int key = VirtualKeyFromSdl(event.key.keysym.sym)) {
+                const bool down = event.type == SDL_KEYDOWN;
+                sink.SetKey(key, down);
+                sink.Post(&window, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(key), 0);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    LPARAM PointParam(const PlatformWindow& window, int windowX, int windowY)
+    {
+        int x = 0;
+        int y = 0;
+        WindowToBackBuffer(Viewport(window), window.backWidth, window.backHeight, windowX, windowY, &x, &y);
+        return MakePointParam(x, y);
+    }
+};
+
+} // namespace
+
+bool EnsureSdlVideo()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return true;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
+SDL_Window* GetSdlWindow(HWND window)
+{
+    return IsGameWindow(window) ? static_cast<SDL_Window*>(window->native) : nullptr;
+}
+
+IWindowSystem& SdlWindowSystem()
+{
+    static SdlWindowSystemImpl system;
+    return system;
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package the game, its tools and its tests need.
+# Safe to run again: packages already present are skipped.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config git
+  libsdl2-dev libgl-dev libgl1-mesa-dri libegl1
+  libvorbis-dev libogg-dev zlib1g-dev libstb-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtk-3-dev
+  xvfb xauth xdotool fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "install-deps: installing ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,13 @@
+// The main of every test program. Tests run headless unless the caller
+// chose otherwise: SDL draws off screen through EGL and plays to nothing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
