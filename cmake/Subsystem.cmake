@@ -37,3 +37,16 @@ function(floebound_test_suite name)
     PROPERTIES LABELS "${name};${ARG_LABELS}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# floebound_benchmark(NAME DEPS dep...)
+# One Google Benchmark executable from the .cpp files of the calling folder.
+function(floebound_benchmark name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(bench_${name} ${sources})
+  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR})
+endfunction()
