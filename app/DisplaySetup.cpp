@@ -1,0 +1,40 @@
+#include "app/DisplaySetup.h"
+#include "app/BinaryIO.h"
+#include "platform/Files.h"
+#include "render/DetailLevel.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kSetupFile = "gmstp.il2";
+
+} // namespace
+
+DisplaySetup displaySetup;
+
+const std::int32_t musicVolumeTable[kVolumeSteps] = {-5000, -1700, -1400, -1100, -950, -750,
+                                                     -500,  -250,  -100,  0,     0};
+const std::int32_t effectVolumeTable[kVolumeSteps] = {0, 40, 90, 110, 130, 150, 170, 190, 210, 230, 255};
+
+void ReadDisplaySetup()
+{
+    displaySetup = DisplaySetup{};
+    if (FILE* file = OpenFile(kSetupFile, "rb")) {
+        // Up to 16 bytes over the record: a short file leaves the rest at defaults.
+        ReadInt32(file, displaySetup.modeIndex) && ReadInt32(file, displaySetup.detailLevel) &&
+            ReadInt32(file, displaySetup.musicVolumeStep) && ReadInt32(file, displaySetup.soundVolumeStep);
+        std::fclose(file);
+    }
+    detailLevel = displaySetup.detailLevel;
+}
+
+void WriteDisplaySetup()
+{
+    std::string bytes;
+    AppendInt32(bytes, displaySetup.modeIndex);
+    AppendInt32(bytes, displaySetup.detailLevel);
+    AppendInt32(bytes, displaySetup.musicVolumeStep);
+    AppendInt32(bytes, displaySetup.soundVolumeStep);
+    WriteFileAtomically(kSetupFile, bytes.data(), bytes.size());
+}

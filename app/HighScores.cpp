@@ -1,0 +1,72 @@
+#include "app/HighScores.h"
+#include "app/BinaryIO.h"
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* kHighScoresFile = "hs.ils";
+
+} // namespace
+
+std::vector<HighScoreEntry> highScores;
+
+void AddHighScore(const std::int32_t (&nameCodes)[kNameLength], std::int32_t score)
+{
+    HighScoreEntry entry;
+    std::copy(std::begin(nameCodes), std::end(nameCodes), entry.nameCodes);
+    entry.score = score;
+    const auto before = std::find_if(highScores.begin(), highScores.end(),
+                                     [score](const HighScoreEntry& e) { return e.score < score; });
+    highScores.insert(before, entry);
+}
+
+int HighScoreRank(std::int32_t score)
+{
+    int rank = 0;
+    while (rank < static_cast<int>(highScores.size()) && highScores[rank].score >= score)
+        ++rank;
+    return rank;
+}
+
+void ReadHighScores()
+{
+    highScores.clear();
+    const std::int32_t empty[kNameLength] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < kHighScoresShown; ++i)
+        AddHighScore(empty, 0);
+
+    FILE* file = OpenFile(kHighScoresFile, "rb");
+    if (!file)
+        return;
+    for (int taken = 0; taken < kHighScoresShown; ++taken) {
+        // A record counts when at least its first integer is there; the
+        // integers missing from a cut-off last record read as 0.
+        HighScoreEntry entry;
+        int fieldsRead = 0;
+        for (std::int32_t& code : entry.nameCodes)
+            fieldsRead += ReadInt32(file, code) ? 1 : 0;
+        fieldsRead += ReadInt32(file, entry.score) ? 1 : 0;
+        if (fieldsRead == 0)
+            break;
+        AddHighScore(entry.nameCodes, entry.score);
+        if (fieldsRead < kNameLength + 1)
+            break;
+    }
+    std::fclose(file);
+}
+
+void WriteHighScores()
+{
+    if (highScores.size() < static_cast<std::size_t>(kHighScoresShown))
+        return;
+    std::string bytes;
+    for (int i = 0; i < kHighScoresShown; ++i) {
+        for (std::int32_t code : highScores[i].nameCodes)
+            AppendInt32(bytes, code);
+        AppendInt32(bytes, highScores[i].score);
+    }
+    WriteFileAtomically(kHighScoresFile, bytes.data(), bytes.size());
+}

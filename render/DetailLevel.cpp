@@ -1,0 +1,3 @@
+#include "render/DetailLevel.h"
+
+int detailLevel = 1;

@@ -1,0 +1,307 @@
+// The three save files, byte for byte, and the profile and high-score rules.
+#include "app/BinaryIO.h"
+#include "app/DisplaySetup.h"
+#include "app/HighScores.h"
+#include "app/Profiles.h"
+#include "render/DetailLevel.h"
+#include "support/TempDir.h"
+#include "ui/MainMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Ints(std::initializer_list<std::int32_t> values)
+{
+    std::string bytes;
+    for (std::int32_t v : values)
+        AppendInt32(bytes, v);
+    return bytes;
+}
+
+std::string ReadFile(const std::string& name)
+{
+    std::string contents;
+    FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file)
+        return "<missing>";
+    char buffer[1024];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        contents.append(buffer, n);
+    std::fclose(file);
+    return contents;
+}
+
+// Runs each test in a fresh working folder, where the game keeps its files.
+class SaveFilesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(dir.Path());
+        mainMenu = CGMainMenu{};
+    }
+    void TearDown() override { std::filesystem::current_path(previous); }
+
+    TempDir dir;
+    std::filesystem::path previous;
+};
+
+std::string ProfileRecord(std::initializer_list<std::int32_t> name, std::int32_t difficulty1,
+                          std::int32_t difficulty2, std::int32_t level, std::int32_t score,
+                          std::int32_t lives, std::int32_t cpLevel, std::int32_t cpScore, std::int32_t cpLives)
+{
+    return Ints(name) + Ints({difficulty1, difficulty2, level, score, lives, cpLevel, cpScore, cpLives});
+}
+
+const std::string kEmptyRecord = ProfileRecord({0, 0, 0, 0, 0}, 1, 1, 1, 0, 3, -1, -1, -1);
+
+} // namespace
+
+TEST_F(SaveFilesTest, FirstRunWithoutFilesGivesTheDefaults)
+{
+    detailLevel = 7;
+    ReadDisplaySetup();
+    ReadHighScores();
+    ReadProfiles();
+    EXPECT_EQ(currentUser, -1);
+    for (const UserProfile& p : profiles) {
+        EXPECT_TRUE(IsNameEmpty(p.nameCodes));
+        EXPECT_EQ(p.difficulty, 1);
+        EXPECT_EQ(p.level, 1);
+        EXPECT_EQ(p.lives, 3);
+        EXPECT_EQ(p.checkpointLevel, -1);
+    }
+    ASSERT_EQ(highScores.size(), 8u);
+    for (const HighScoreEntry& e : highScores)
+        EXPECT_EQ(e.score, 0);
+    EXPECT_EQ(displaySetup.modeIndex, 0);
+    EXPECT_EQ(displaySetup.detailLevel, 1);
+    EXPECT_EQ(displaySetup.musicVolumeStep, 8);
+    EXPECT_EQ(displaySetup.soundVolumeStep, 8);
+    EXPECT_EQ(detailLevel, 1);
+}
+
+TEST_F(SaveFilesTest, ProfilesAreWrittenByteForByteWithTheDifficultyTwice)
+{
+    ReadProfiles();
+    const std::int32_t name[kNameLength] = {1, 14, 14, 1, 0}; // "ANNA "
+    CreateProfile(2, name);
+    profiles[2].difficulty = 2;
+    profiles[2].level = 7;
+    profiles[2].score = 1234;
+    profiles[2].lives = 4;
+    profiles[2].checkpointLevel = 5;
+    profiles[2].checkpointScore = 900;
+    profiles[2].checkpointLives = 2;
+    SelectProfile(2);
+    WriteProfiles();
+
+    const std::string expected = kEmptyRecord + kEmptyRecord +
+                                 ProfileRecord({1, 14, 14, 1, 0}, 2, 2, 7, 1234, 4, 5, 900, 2) +
+                                 kEmptyRecord + kEmptyRecord + kEmptyRecord + kEmptyRecord +
+                                 kEmptyRecord + Ints({2});
+    const std::string written = ReadFile("gu.gam");
+    EXPECT_EQ(written.size(), 420u);
+    EXPECT_EQ(written, expected);
+
+    ReadProfiles();
+    EXPECT_EQ(currentUser, 2);
+    EXPECT_EQ(profiles[2].score, 1234);
+    EXPECT_EQ(profiles[2].checkpointLives, 2);
+    EXPECT_EQ(mainMenu.continueEnabled, 1);
+    EXPECT_EQ(mainMenu.selectedEntry, 0);
+}
+
+TEST_F(SaveFilesTest, ReaderKeepsTheSecondDifficultyCopy)
+{
+    dir.Write("gu.gam", ProfileRecord({3, 0, 0, 0, 0}, 0, 2, 1, 0, 3, -1, -1, -1));
+    ReadProfiles();
+    EXPECT_EQ(profiles[0].difficulty, 2);
+}
+
+TEST_F(SaveFilesTest, RecordWithAnEmptyNameIsResetWhateverItHolds)
+{
+    std::string file = ProfileRecord({0, 0, 0, 0, 0}, 2, 2, 9, 500, 7, 4, 100, 1);
+    for (int i = 1; i < kProfileCount; ++i)
+        file += kEmptyRecord;
+    dir.Write("gu.gam", file + Ints({0}));
+    ReadProfiles();
+    EXPECT_EQ(profiles[0].level, 1);
+    EXPECT_EQ(profiles[0].score, 0);
+    EXPECT_EQ(profiles[0].difficulty, 1);
+    EXPECT_EQ(profiles[0].checkpointLevel, -1);
+    // The current-user index is read all the same.
+    EXPECT_EQ(currentUser, 0);
+}
+
+TEST_F(SaveFilesTest, ShortFileKeepsDefaultsForWhatItLacks)
+{
+    // One whole record, then half of the second.
+    dir.Write("gu.gam", ProfileRecord({2, 0, 0, 0, 0}, 0, 0, 3, 10, 2, -1, -1, -1) + Ints({5, 5, 5}));
+    ReadProfiles();
+    EXPECT_EQ(profiles[0].level, 3);
+    // The second slot keeps what was read of it and defaults for the rest.
+    EXPECT_EQ(profiles[1].nameCodes[2], 5);
+    EXPECT_EQ(profiles[1].nameCodes[3], 0);
+    EXPECT_EQ(profiles[1].level, 1);
+    EXPECT_EQ(profiles[2].nameCodes[0], 0);
+    EXPECT_EQ(currentUser, -1);
+}
+
+TEST_F(SaveFilesTest, CurrentUserOutOfRangeDisablesContinue)
+{
+    std::string file;
+    for (int i = 0; i < kProfileCount; ++i)
+        file += kEmptyRecord;
+    dir.Write("gu.gam", file + Ints({8}));
+    mainMenu.continueEnabled = 1;
+    ReadProfiles();
+    EXPECT_EQ(currentUser, -1);
+    EXPECT_EQ(mainMenu.continueEnabled, 0);
+    EXPECT_EQ(mainMenu.selectedEntry, 1);
+}
+
+TEST_F(SaveFilesTest, NothingIsWrittenWithoutACurrentUser)
+{
+    dir.Write("gu.gam", "previous");
+    ReadProfiles();
+    currentUser = -1;
+    WriteProfiles();
+    EXPECT_EQ(ReadFile("gu.gam"), "previous");
+}
+
+TEST_F(SaveFilesTest, DeletingTheCurrentProfileLeavesNoCurrentUser)
+{
+    ReadProfiles();
+    const std::int32_t name[kNameLength] = {2, 0, 0, 0, 0};
+    CreateProfile(4, name);
+    profiles[4].checkpointLevel = 6;
+    SelectProfile(4);
+    DeleteProfile(4);
+    EXPECT_EQ(currentUser, -1);
+    EXPECT_TRUE(IsNameEmpty(profiles[4].nameCodes));
+    EXPECT_EQ(profiles[4].checkpointLevel, -1);
+}
+
+TEST_F(SaveFilesTest, CreatingAProfileKeepsItsCheckpoint)
+{
+    ReadProfiles();
+    profiles[1].checkpointLevel = 13;
+    profiles[1].level = 20;
+    const std::int32_t name[kNameLength] = {5, 5, 0, 0, 0};
+    CreateProfile(1, name);
+    EXPECT_EQ(profiles[1].level, 1);
+    EXPECT_EQ(profiles[1].checkpointLevel, 13);
+}
+
+TEST_F(SaveFilesTest, HighScoresAreReadSortedWithTiesAfterEquals)
+{
+    dir.Write("hs.ils", Ints({1, 0, 0, 0, 0, 50}) + Ints({2, 0, 0, 0, 0, 300}) + Ints({3, 0, 0, 0, 0, 50}));
+    ReadHighScores();
+    ASSERT_EQ(highScores.size(), 11u);
+    EXPECT_EQ(highScores[0].score, 300);
+    EXPECT_EQ(highScores[1].nameCodes[0], 1);
+    EXPECT_EQ(highScores[2].nameCodes[0], 3);
+    EXPECT_EQ(highScores[3].score, 0);
+
+    const std::int32_t late[kNameLength] = {4, 0, 0, 0, 0};
+    AddHighScore(late, 50);
+    EXPECT_EQ(highScores[3].nameCodes[0], 4);
+}
+
+TEST_F(SaveFilesTest, HighScoresWriteTheFirstEightBestFirst)
+{
+    ReadHighScores();
+    const std::int32_t name[kNameLength] = {8, 9, 0, 0, 0};
+    AddHighScore(name, 70);
+    AddHighScore(name, 90);
+    WriteHighScores();
+    std::string expected = Ints({8, 9, 0, 0, 0, 90}) + Ints({8, 9, 0, 0, 0, 70});
+    for (int i = 0; i < 6; ++i)
+        expected += Ints({0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(ReadFile("hs.ils"), expected);
+}
+
+TEST_F(SaveFilesTest, ATruncatedLastRecordReadsItsMissingIntegersAsZero)
+{
+    dir.Write("hs.ils", Ints({1, 0, 0, 0, 0, 40}) + Ints({7, 7}));
+    ReadHighScores();
+    EXPECT_EQ(highScores[0].score, 40);
+    // The partial record joins the table with score 0, after the older zeros.
+    EXPECT_EQ(highScores.size(), 10u);
+    EXPECT_EQ(highScores.back().nameCodes[0], 7);
+    EXPECT_EQ(highScores.back().nameCodes[1], 7);
+    EXPECT_EQ(highScores.back().nameCodes[2], 0);
+    EXPECT_EQ(highScores.back().score, 0);
+}
+
+TEST_F(SaveFilesTest, AtMostEightRecordsAreTakenFromTheFile)
+{
+    std::string file;
+    for (int i = 0; i < 10; ++i)
+        file += Ints({1, 0, 0, 0, 0, 100 + i});
+    dir.Write("hs.ils", file);
+    ReadHighScores();
+    EXPECT_EQ(highScores.size(), 16u);
+    EXPECT_EQ(highScores[0].score, 107);
+}
+
+struct RankCase {
+    std::int32_t score;
+    int rank;
+};
+
+class HighScoreRankTest : public testing::TestWithParam<RankCase> {};
+
+TEST_P(HighScoreRankTest, CountsEntriesScoringAtLeastAsMuch)
+{
+    highScores.clear();
+    const std::int32_t name[kNameLength] = {1, 0, 0, 0, 0};
+    for (std::int32_t s : {800, 700, 600, 500, 400, 300, 200, 100})
+        AddHighScore(name, s);
+    EXPECT_EQ(HighScoreRank(GetParam().score), GetParam().rank);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HighScoreRankTest,
+                         testing::Values(RankCase{900, 0}, RankCase{800, 1}, RankCase{101, 7},
+                                         RankCase{100, 8}, // equal to the eighth: no entry
+                                         RankCase{0, 8}));
+
+TEST_F(SaveFilesTest, DisplaySetupRoundTripsItsSixteenBytes)
+{
+    ReadDisplaySetup();
+    displaySetup = DisplaySetup{3, 2, 10, 0};
+    WriteDisplaySetup();
+    EXPECT_EQ(ReadFile("gmstp.il2"), Ints({3, 2, 10, 0}));
+    displaySetup = DisplaySetup{};
+    ReadDisplaySetup();
+    EXPECT_EQ(displaySetup.modeIndex, 3);
+    EXPECT_EQ(displaySetup.soundVolumeStep, 0);
+    EXPECT_EQ(detailLevel, 2);
+}
+
+TEST_F(SaveFilesTest, ShortDisplaySetupKeepsTheRestAtDefaults)
+{
+    dir.Write("gmstp.il2", Ints({2, 0}));
+    ReadDisplaySetup();
+    EXPECT_EQ(displaySetup.modeIndex, 2);
+    EXPECT_EQ(displaySetup.detailLevel, 0);
+    EXPECT_EQ(displaySetup.musicVolumeStep, 8);
+    EXPECT_EQ(displaySetup.soundVolumeStep, 8);
+}
+
+TEST(VolumeTables, HoldTheStepValues)
+{
+    EXPECT_EQ(musicVolumeTable[0], -5000);
+    EXPECT_EQ(musicVolumeTable[8], -100);
+    EXPECT_EQ(musicVolumeTable[10], 0);
+    EXPECT_EQ(effectVolumeTable[1], 40);
+    EXPECT_EQ(effectVolumeTable[8], 210);
+    EXPECT_EQ(effectVolumeTable[10], 255);
+}
