@@ -1,0 +1,13 @@
+#pragma once
+// The uninstaller program: shows the dialog, or with "--unattended" removes
+// the game at once and prints the message instead (for scripts and tests).
+
+class CUninstallApp {
+public:
+    // Returns the program's exit code: 0 when nothing failed.
+    int Run(int argc, char** argv);
+
+private:
+    int RunUnattended();
+    int RunDialog(int& argc, char**& argv);
+};
