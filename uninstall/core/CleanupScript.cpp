@@ -27,8 +27,7 @@ bool WriteAll(int fd, const std::string& text)
     return true;
 }
 
-// A new folder only this user can enter: no one else can plant or swap the
-// script that is about to run.
+// A new folder with a random name that only this user can enter.
 std::string MakePrivateFolder()
 {
     std::string pattern = JoinPath(TemporaryFolder(), "floebound-uninstall-XXXXXX");
@@ -51,16 +50,27 @@ std::string TemporaryFolder()
     return folder && folder[0] == '/' ? std::string(folder) : std::string("/tmp");
 }
 
-bool WriteCleanupScript(const std::string& uninstallerPath, const std::string& gameFolder)
+std::string WriteCleanupScriptFile(const std::string& uninstallerPath, const std::string& gameFolder)
 {
     const std::string folder = MakePrivateFolder();
     if (folder.empty())
-        return false;
+        return std::string();
     const std::string script = JoinPath(folder, cleanupScriptName);
-    const std::string text = ShellScriptText(uninstallerPath, gameFolder, folder, static_cast<long>(getpid()));
-    if (WriteScript(script, text) && StartDetached({"/bin/sh", script}))
-        return true;
+    if (WriteScript(script, ShellScriptText(uninstallerPath, gameFolder, folder, static_cast<long>(getpid()))))
+        return script;
     unlink(script.c_str());
     rmdir(folder.c_str());
+    return std::string();
+}
+
+bool WriteCleanupScript(const std::string& uninstallerPath, const std::string& gameFolder)
+{
+    const std::string script = WriteCleanupScriptFile(uninstallerPath, gameFolder);
+    if (script.empty())
+        return false;
+    if (StartDetached({"/bin/sh", script}))
+        return true;
+    unlink(script.c_str());
+    rmdir(script.substr(0, script.rfind('/')).c_str());
     return false;
 }
