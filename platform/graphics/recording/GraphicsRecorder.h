@@ -42,7 +42,8 @@ struct RecordedCall {
     // The call's integer arguments in order, for example (state, value) for
     // SetRenderState, (stage, state, value) for SetTextureStageState,
     // (type, primitive count) for DrawPrimitiveUP, (flags, colour) for Clear,
-    // (behaviour flags, width, height, depth format) for CreateDevice.
+    // (behaviour flags, width, height, depth format) for CreateDevice,
+    // (width, height, live default-pool resources) for Reset.
     DWORD args[4]{};
     const void* object = nullptr; // the texture, buffer or matrix passed, if any
     D3DMATRIX matrix{};           // SetTransform's matrix

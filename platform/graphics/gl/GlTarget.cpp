@@ -1,0 +1,160 @@
+// The GL context, the back buffer and presenting it.
+#include "platform/graphics/gl/GlTarget.h"
+
+#include "platform/WindowSystem.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <cstring>
+#include <set>
+
+namespace {
+
+// One device per window: a second context would fight the first for it.
+std::set<HWND>& WindowsInUse()
+{
+    static std::set<HWND> windows;
+    return windows;
+}
+
+bool HasExtension(const char* name)
+{
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    if (glGetError() == GL_NO_ERROR && count > 0) {
+        for (GLint i = 0; i < count; ++i)
+            if (std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i))), name) == 0)
+                return true;
+        return false;
+    }
+    const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return all && std::strstr(all, name) != nullptr;
+}
+
+} // namespace
+
+GlTarget::~GlTarget() { Close(); }
+
+HRESULT GlTarget::Open(const D3DPRESENT_PARAMETERS& parameters)
+{
+    sdlWindow_ = GetSdlWindow(parameters.hDeviceWindow);
+    if (!sdlWindow_ || WindowsInUse().count(parameters.hDeviceWindow))
+        return D3DERR_INVALIDCALL;
+    context_ = SDL_GL_CreateContext(sdlWindow_);
+    if (!context_)
+        return D3DERR_NOTAVAILABLE;
+    if (SDL_GL_MakeCurrent(sdlWindow_, context_) != 0) {
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+        return D3DERR_NOTAVAILABLE;
+    }
+    window_ = parameters.hDeviceWindow;
+    WindowsInUse().insert(window_);
+    glGetError(); // a fresh context may hold an error from its making
+    s3tc_ = HasExtension("GL_EXT_texture_compression_s3tc");
+    glGetError();
+    SDL_GL_SetSwapInterval(parameters.FullScreen_PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
+    return Configure(parameters);
+}
+
+HRESULT GlTarget::Configure(const D3DPRESENT_PARAMETERS& parameters)
+{
+    width_ = parameters.BackBufferWidth;
+    height_ = parameters.BackBufferHeight;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GL_GetDrawableSize(sdlWindow_, &drawableWidth, &drawableHeight);
+    DropFramebuffer();
+    if (UINT(drawableWidth) == width_ && UINT(drawableHeight) == height_)
+        return D3D_OK;
+
+    glGenFramebuffers(1, &framebuffer_);
+    glGenRenderbuffers(1, &colour_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, GLsizei(width_), GLsizei(height_));
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    const bool d16 = parameters.EnableAutoDepthStencil && parameters.AutoDepthStencilFormat == D3DFMT_D16;
+    glRenderbufferStorage(GL_RENDERBUFFER, d16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8, GLsizei(width_),
+                          GLsizei(height_));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (!d16)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        DropFramebuffer();
+        return D3DERR_OUTOFVIDEOMEMORY;
+    }
+    return D3D_OK;
+}
+
+void GlTarget::DropFramebuffer()
+{
+    if (!framebuffer_)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &colour_);
+    glDeleteRenderbuffers(1, &depth_);
+    framebuffer_ = colour_ = depth_ = 0;
+}
+
+void GlTarget::Close()
+{
+    if (!context_)
+        return;
+    DropFramebuffer();
+    SDL_GL_MakeCurrent(sdlWindow_, nullptr);
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    WindowsInUse().erase(window_);
+    window_ = nullptr;
+}
+
+HRESULT GlTarget::Present()
+{
+    if (framebuffer_ && window_) {
+        // Scale the back buffer into the window where the mouse mapping
+        // expects it, with black around it.
+        const ViewportRect shown = CurrentWindowSystem().Viewport(*window_);
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GL_GetDrawableSize(sdlWindow_, &windowWidth, &windowHeight);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const int top = windowHeight - shown.y - shown.height; // GL rows count from the bottom
+        glBlitFramebuffer(0, 0, GLint(width_), GLint(height_), shown.x, top, shown.x + shown.width,
+                          top + shown.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        if (scissor)
+            glEnable(GL_SCISSOR_TEST);
+        SDL_GL_SwapWindow(sdlWindow_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    } else {
+        SDL_GL_SwapWindow(sdlWindow_);
+    }
+    CheckGlErrors("present");
+    return D3D_OK;
+}
+
+HRESULT GlTarget::Read(std::vector<DWORD>* pixels, UINT* width, UINT* height)
+{
+    std::vector<DWORD> rows(std::size_t(width_) * height_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    if (!framebuffer_)
+        glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, GLsizei(width_), GLsizei(height_), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    // GL gives the bottom row first.
+    pixels->resize(rows.size());
+    for (UINT y = 0; y < height_; ++y)
+        std::memcpy(pixels->data() + std::size_t(y) * width_, rows.data() + std::size_t(height_ - 1 - y) * width_,
+                    width_ * sizeof(DWORD));
+    *width = width_;
+    *height = height_;
+    CheckGlErrors("read back");
+    return D3D_OK;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Where the GL backend draws: a GL context on the game window, drawing
+// straight into it when the back buffer has the window's size, otherwise
+// into a framebuffer of back-buffer size that Present scales into the
+// window with its aspect kept.
+#include "platform/graphics/Structs.h"
+#include "platform/graphics/Result.h"
+#include "platform/graphics/gl/GlApi.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+class GlTarget {
+public:
+    ~GlTarget();
+    HRESULT Open(const D3DPRESENT_PARAMETERS& parameters);
+    // A new back-buffer size (also part of Open).
+    HRESULT Configure(const D3DPRESENT_PARAMETERS& parameters);
+    void Close();
+    HRESULT Present();
+    HRESULT Read(std::vector<DWORD>* pixels, UINT* width, UINT* height);
+    UINT Width() const { return width_; }
+    UINT Height() const { return height_; }
+    bool TakesCompressedTextures() const { return s3tc_; }
+
+private:
+    void DropFramebuffer();
+
+    HWND window_ = nullptr;
+    SDL_Window* sdlWindow_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    GLuint framebuffer_ = 0;
+    GLuint colour_ = 0;
+    GLuint depth_ = 0;
+    UINT width_ = 0;
+    UINT height_ = 0;
+    bool s3tc_ = false;
+};
