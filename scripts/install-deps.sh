@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgtk-3-dev
   xvfb xauth xdotool fonts-dejavu-core
+  fonts-liberation2
 )
 
 missing=()

@@ -4,9 +4,7 @@
 
 #include "UninstallTestSupport.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,10 +48,7 @@ TEST(CleanupScriptFile, GoesIntoANewPrivateFolder)
     EXPECT_TRUE(S_ISREG(info.st_mode));
     EXPECT_EQ(info.st_mode & 077, 0u);
 
-    std::ifstream in(first, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), ShellScriptText("/games/demo/Uninstall.exe", "/games/demo", folder.string(), getpid()));
+    EXPECT_EQ(ReadFile(first), ShellScriptText("/games/demo/Uninstall.exe", "/games/demo", folder.string(), getpid()));
 }
 
 TEST(CleanupScriptFile, UnwritableTemporaryFolderGivesNothing)

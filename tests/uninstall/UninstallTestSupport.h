@@ -71,6 +71,9 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit 
 
 bool Exists(const std::string& path);
 
+// A whole file's bytes; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 // How many clean-up script folders are in the temporary folder `folder`.
 int CleanupFolders(const std::string& folder);
 

@@ -1,0 +1,79 @@
+// The real dialog on a virtual X display, driven by key presses: leaving
+// changes nothing, the default button uninstalls. Skipped without Xvfb.
+#include "uninstall/core/ScriptText.h"
+#include "uninstall/core/Texts.h"
+
+#include "UninstallTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Starts the program, waits for a window with the expected title, gives it
+// the focus and presses the keys; then, when asked, does the same in the
+// message box (the program's window with an empty title).
+constexpr const char* driver = R"(
+"$1" & pid=$!
+xdotool search --sync --onlyvisible --name "^$2\$" windowfocus --sync $3
+if [ -n "$4" ]; then
+    xdotool search --sync --all --onlyvisible --class uninstall --name '^$' windowfocus --sync $4
+fi
+wait $pid
+)";
+
+class DialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (RunCommand("command -v xvfb-run && command -v xdotool") != 0)
+            GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    }
+
+    void MakeGame(int language)
+    {
+        MakeGameFolder(Game());
+        fs::copy_file(UNINSTALL_PROGRAM, Game() + "/Uninstall.exe", fs::copy_options::overwrite_existing);
+        parent_.Write("Floebound Demo/par.lv", std::string{static_cast<char>(language), 0, 0, 0});
+        MakeShortcuts(home_);
+    }
+
+    // The program's exit code; a window that never shows fails within the time limit.
+    int Drive(int language, const std::string& dialogKeys, const std::string& messageKeys = "")
+    {
+        return RunCommand("timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' sh -c " + ShellQuote(driver) + " sh " +
+                          ShellQuote(Game() + "/Uninstall.exe") + " " + ShellQuote(std::string(titleTexts[language])) +
+                          " " + ShellQuote(dialogKeys) + " " + ShellQuote(messageKeys) + " >/dev/null 2>&1");
+    }
+
+    std::string Game() const { return parent_ / "Floebound Demo"; }
+
+    FakeHome home_;
+    TempDir parent_;
+};
+
+TEST_F(DialogTest, EscapeAndCancelChangeNothing)
+{
+    MakeGame(LANGUAGE_POLISH);
+    const std::set<std::string> game = Snapshot(Game());
+    const std::set<std::string> home = Snapshot(home_.Home());
+    // The focus starts on the uninstall button; Tab moves it to the cancel button.
+    for (const char* keys : {"keydown Escape", "key Tab keydown Return"}) {
+        EXPECT_EQ(Drive(LANGUAGE_POLISH, keys), 0) << keys;
+        EXPECT_EQ(Snapshot(Game()), game) << keys;
+        EXPECT_EQ(Snapshot(home_.Home()), home) << keys;
+        EXPECT_EQ(CleanupFolders(home_.Temporary()), 0) << keys;
+    }
+}
+
+TEST_F(DialogTest, ReturnPressesTheDefaultUninstallButton)
+{
+    MakeGame(LANGUAGE_ENGLISH);
+    EXPECT_EQ(Drive(LANGUAGE_ENGLISH, "keydown Return", "keydown Return"), 0);
+    EXPECT_TRUE(WaitFor([&] { return !Exists(Game()) && CleanupFolders(home_.Temporary()) == 0; }));
+    EXPECT_FALSE(Exists(home_.Desktop() + "/Floebound Demo.desktop"));
+    EXPECT_FALSE(Exists(home_.Programs() + "/Floebound Demo"));
+}
+
+}
