@@ -1,0 +1,9 @@
+#include "render/StageTexture.h"
+
+#include "render/RenderDevice.h"
+#include "resources/Texture.h"
+
+void SetStageTexture(DWORD stage, const CGTexture* texture)
+{
+    SetStageRawTexture(stage, texture ? texture->texture : nullptr);
+}

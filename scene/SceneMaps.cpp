@@ -1,0 +1,25 @@
+#include "scene/SceneMaps.h"
+
+#include "resources/ClassUnloading.h"
+
+CGTextMap<CMesh*> meshMap;
+CGTextMap<CModel*> modelMap;
+
+namespace {
+
+void UnloadMeshFile(const std::string& meshFile)
+{
+    modelMap.Remove(meshFile);
+    meshMap.Remove(meshFile);
+}
+
+} // namespace
+
+void ConnectModelUnloading() { SetModelUnloader(UnloadMeshFile); }
+
+void DeleteAllModelsAndMeshes()
+{
+    // Models first: they point at the meshes.
+    modelMap.Clear();
+    meshMap.Clear();
+}
