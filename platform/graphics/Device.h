@@ -74,7 +74,7 @@ private:
     void ResetState();
     UINT LiveDefaultPoolResources() const;
     // Checks a draw, fills in what the backend needs and draws it.
-    HRESULT Submit(DrawCommand& command, GraphicsCall call, UINT vertexCount);
+    HRESULT Submit(DrawCommand& command);
     // Notes the call for the recording backend and returns its result.
     HRESULT Noted(HRESULT result, GraphicsCall call, std::initializer_list<DWORD> args,
                   const void* object = nullptr);

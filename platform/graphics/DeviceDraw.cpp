@@ -56,7 +56,7 @@ UINT ElementsForPrimitives(D3DPRIMITIVETYPE type, UINT primitiveCount)
     }
 }
 
-HRESULT CDevice::Submit(DrawCommand& command, GraphicsCall call, UINT vertexCount)
+HRESULT CDevice::Submit(DrawCommand& command)
 {
     HRESULT result = D3D_OK;
     const UINT vertexSize = VertexSizeOfFvf(state_.fvf);
@@ -66,11 +66,6 @@ HRESULT CDevice::Submit(DrawCommand& command, GraphicsCall call, UINT vertexCoun
     if (SUCCEEDED(result) && command.primitiveCount > 0) {
         command.fvf = state_.fvf;
         result = backend_->Draw(command, state_);
-    }
-    if (backend_->RecordsCalls()) {
-        RecordedCall recorded{call, {DWORD(command.type), command.primitiveCount, vertexCount}};
-        recorded.result = result;
-        backend_->Record(recorded);
     }
     return result;
 }
@@ -96,7 +91,7 @@ HRESULT CDevice::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT pri
         command.vertexByteOffset = startVertex * command.stride;
         command.vertices = buffer->Storage().Bytes().data() + command.vertexByteOffset;
     }
-    return Submit(command, GraphicsCall::DrawPrimitive, command.elementCount);
+    return Noted(Submit(command), GraphicsCall::DrawPrimitive, {DWORD(type), primitiveCount, command.elementCount});
 }
 
 HRESULT CDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount, UINT startIndex,
@@ -131,7 +126,7 @@ HRESULT CDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT
     }
     if (!valid)
         command.stride = 0;
-    return Submit(command, GraphicsCall::DrawIndexedPrimitive, vertexCount);
+    return Noted(Submit(command), GraphicsCall::DrawIndexedPrimitive, {DWORD(type), primitiveCount, vertexCount});
 }
 
 HRESULT CDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices, UINT stride)
@@ -143,13 +138,13 @@ HRESULT CDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, con
     command.vertexLimit = command.elementCount;
     command.stride = vertices ? stride : 0;
     command.vertices = static_cast<const BYTE*>(vertices);
-    const HRESULT result = Submit(command, GraphicsCall::DrawPrimitiveUP, command.elementCount);
+    const HRESULT result = Submit(command);
     // Drawing from user memory unbinds stream 0.
     if (SUCCEEDED(result)) {
         Unbind(state_.streamSource);
         state_.streamStride = 0;
     }
-    return result;
+    return Noted(result, GraphicsCall::DrawPrimitiveUP, {DWORD(type), primitiveCount, command.elementCount});
 }
 
 HRESULT CDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount,
@@ -173,12 +168,12 @@ HRESULT CDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UI
                 command.minIndex >= minIndex;
     if (!valid)
         command.stride = 0;
-    const HRESULT result = Submit(command, GraphicsCall::DrawIndexedPrimitiveUP, vertexCount);
+    const HRESULT result = Submit(command);
     // Drawing from user memory unbinds stream 0 and the indices.
     if (SUCCEEDED(result)) {
         Unbind(state_.streamSource);
         Unbind(state_.indices);
         state_.streamStride = 0;
     }
-    return result;
+    return Noted(result, GraphicsCall::DrawIndexedPrimitiveUP, {DWORD(type), primitiveCount, vertexCount});
 }
