@@ -1,0 +1,101 @@
+#include "PictureTestSupport.h"
+
+#include "platform/graphics/GraphicsTestHooks.h"
+#include "render/RenderDevice.h"
+#include "render/RenderGlobals.h"
+#include "resources/ResourceState.h"
+#include "resources/TextureHost.h"
+
+#include <cstring>
+
+namespace {
+
+std::unique_ptr<CGTexture> MakeTexture(int width, int height, D3DFORMAT format,
+                                       const std::function<void(BYTE* row, int y)>& fillRow)
+{
+    IDirect3DTexture8* made = nullptr;
+    EXPECT_EQ(device->CreateTexture(UINT(width), UINT(height), 1, 0, format, D3DPOOL_MANAGED, &made), D3D_OK);
+    if (!made)
+        return nullptr;
+    D3DLOCKED_RECT locked{};
+    EXPECT_EQ(made->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    for (int y = 0; y < height; ++y)
+        fillRow(static_cast<BYTE*>(locked.pBits) + y * locked.Pitch, y);
+    made->UnlockRect(0);
+    auto texture = std::make_unique<CGTexture>();
+    texture->texture = made;
+    texture->width = width;
+    texture->height = height;
+    return texture;
+}
+
+} // namespace
+
+void PictureTest::SetUp()
+{
+    ResetRenderGlobals();
+    ResetResourceState();
+    ResetGraphicsHooks();
+    SetGraphicsBackend(GraphicsBackend::Recording);
+    adapter = Direct3DCreate8(D3D_SDK_VERSION);
+    ASSERT_NE(adapter, nullptr);
+    D3DPRESENT_PARAMETERS p{};
+    p.BackBufferWidth = 640;
+    p.BackBufferHeight = 480;
+    p.BackBufferFormat = D3DFMT_X8R8G8B8;
+    p.BackBufferCount = 1;
+    p.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    p.Windowed = 1;
+    p.EnableAutoDepthStencil = 1;
+    p.AutoDepthStencilFormat = D3DFMT_D24S8;
+    ASSERT_EQ(adapter->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
+              D3D_OK);
+    SetTextureHost({&device, startDirectory, &ReportRenderError});
+    // Pictures are drawn between the frame's begin and end.
+    device->BeginScene();
+    Recorder().Clear();
+}
+
+void PictureTest::TearDown()
+{
+    ResetResourceState();
+    if (device) {
+        device->EndScene();
+        device->Release();
+    }
+    device = nullptr;
+    if (adapter)
+        adapter->Release();
+    ResetGraphicsHooks();
+    ResetRenderGlobals();
+}
+
+std::vector<RecordedDraw> PictureTest::TakeDraws()
+{
+    std::vector<RecordedDraw> draws = Recorder().Draws();
+    Recorder().Clear();
+    return draws;
+}
+
+std::unique_ptr<CGTexture> MakeAlphaTexture(int width, int height, const AlphaAt& alpha)
+{
+    return MakeTexture(width, height, D3DFMT_A4R4G4B4, [&](BYTE* row, int y) {
+        for (int x = 0; x < width; ++x) {
+            const auto texel = static_cast<std::uint16_t>((alpha(x, y) & 0xF) << 12 | 0x0FFF);
+            std::memcpy(row + 2 * x, &texel, 2);
+        }
+    });
+}
+
+std::unique_ptr<CGTexture> MakeWideTexture(int width, int height)
+{
+    return MakeTexture(width, height, D3DFMT_A8R8G8B8,
+                       [&](BYTE* row, int) { std::memset(row, 0xFF, std::size_t(width) * 4); });
+}
+
+std::vector<ScreenVertex> VerticesOf(const RecordedDraw& draw)
+{
+    std::vector<ScreenVertex> vertices(draw.vertices.size() / sizeof(ScreenVertex));
+    std::memcpy(vertices.data(), draw.vertices.data(), vertices.size() * sizeof(ScreenVertex));
+    return vertices;
+}

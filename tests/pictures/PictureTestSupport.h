@@ -1,0 +1,38 @@
+#pragma once
+// Fixture for the picture tests: a recording device as the renderer's
+// device on a 640 × 480 back buffer, textures made straight on it, and the
+// vertices of recorded draws.
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/recording/GraphicsRecorder.h"
+#include "render/pictures/ScreenVertex.h"
+#include "resources/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class PictureTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    GraphicsRecorder& Recorder() { return GetGraphicsRecorder(); }
+    // The draws recorded since the last call.
+    std::vector<RecordedDraw> TakeDraws();
+
+    IDirect3D8* adapter = nullptr;
+};
+
+// The alpha (0..15) of each texel of a test texture.
+using AlphaAt = std::function<int(int x, int y)>;
+
+// A w × h A4R4G4B4 texture made on the renderer's device with white texels
+// of the given alphas, wrapped as a CGTexture.
+std::unique_ptr<CGTexture> MakeAlphaTexture(int width, int height, const AlphaAt& alpha);
+// A texture of another format (4 bytes per texel), for the hit-mask check.
+std::unique_ptr<CGTexture> MakeWideTexture(int width, int height);
+
+// The vertices a recorded draw read.
+std::vector<ScreenVertex> VerticesOf(const RecordedDraw& draw);
