@@ -12,6 +12,23 @@ const D3DXMATRIX mirrorZ(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1);
 // Depth 0..w to -w..w.
 const D3DXMATRIX depthToMinusOneOne(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0, 0, 0, -1, 1);
 
+// The original pipeline puts pixel i's centre at coordinate i, GL at
+// i + 0.5, so everything moves half a pixel right and down. A hair less
+// than half: an edge running exactly through pixel centres then falls
+// just left of (above) them, so the left and top edges of a shape take
+// those pixels and the right and bottom ones do not, as the original's
+// fill rule has it, whatever GL's own rule for such ties is.
+constexpr float pixelCentreShift = 0.5f - 1.0f / 128;
+
+// Clip space moved by the pixel-centre shift for a viewport.
+D3DXMATRIX PixelCentreShift(const D3DVIEWPORT8& viewport)
+{
+    const float width = viewport.Width ? float(viewport.Width) : 1.0f;
+    const float height = viewport.Height ? float(viewport.Height) : 1.0f;
+    D3DXMATRIX shift;
+    return *D3DXMatrixTranslation(&shift, 2 * pixelCentreShift / width, -2 * pixelCentreShift / height, 0);
+}
+
 DWORD Flag(DWORD value) { return value ? 1u : 0u; }
 
 FogPart BuildFog(const DeviceState& s, bool screenSpace)
@@ -62,7 +79,7 @@ TransformPart BuildTransform(const DeviceState& s, bool screenSpace, UINT target
         return t;
     }
     t.modelView = D3DXMATRIX(s.world) * D3DXMATRIX(s.view) * mirrorZ;
-    t.projection = mirrorZ * D3DXMATRIX(s.projection) * depthToMinusOneOne;
+    t.projection = mirrorZ * D3DXMATRIX(s.projection) * depthToMinusOneOne * PixelCentreShift(s.viewport);
     return t;
 }
 
@@ -140,12 +157,10 @@ SamplerState BuildSamplerState(const DeviceState& s, DWORD stage)
 
 void ScreenToClip(const D3DVIEWPORT8& viewport, float x, float y, float z, float rhw, float clip[4])
 {
-    // Pixel i of the original pipeline has its centre at i; the backend's
-    // pixel i has it at i + 0.5.
     const float width = viewport.Width ? float(viewport.Width) : 1.0f;
     const float height = viewport.Height ? float(viewport.Height) : 1.0f;
-    const float ndcX = (x + 0.5f - float(viewport.X)) * 2.0f / width - 1.0f;
-    const float ndcY = 1.0f - (y + 0.5f - float(viewport.Y)) * 2.0f / height;
+    const float ndcX = (x + pixelCentreShift - float(viewport.X)) * 2.0f / width - 1.0f;
+    const float ndcY = 1.0f - (y + pixelCentreShift - float(viewport.Y)) * 2.0f / height;
     const float depthSpan = viewport.MaxZ - viewport.MinZ;
     const float ndcZ = depthSpan != 0.0f ? (z - viewport.MinZ) * 2.0f / depthSpan - 1.0f : 2.0f * z - 1.0f;
     const float w = rhw > 0.0f ? 1.0f / rhw : 1.0f;

@@ -94,6 +94,6 @@ PipelineParts BuildPipelineParts(const DeviceState& state, DWORD fvf, UINT targe
 SamplerState BuildSamplerState(const DeviceState& state, DWORD stage);
 
 // Maps a pre-transformed vertex (pixels, top-left origin, depth 0..1,
-// reciprocal w) to clip space so that it lands on the pixel the original
-// pipeline lights: pixel centres at whole coordinates.
+// reciprocal w) to clip space so that it covers the pixels the original
+// pipeline fills: pixel centres at whole coordinates, top-left fill rule.
 void ScreenToClip(const D3DVIEWPORT8& viewport, float x, float y, float z, float rhw, float clip[4]);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -99,24 +100,50 @@ TEST(PipelineParts, StateChoicesMapAsTheGameExpects)
     }
 }
 
-TEST(ScreenToClip, PixelCoordinatesLandOnPixelCentres)
+namespace {
+
+// Where GL puts a clip-space point in a 64x32 window: x from the left, y
+// from the top, in pixels with GL's centres at i + 0.5.
+std::pair<float, float> WindowPosition(const float clip[4])
+{
+    return {(clip[0] / clip[3] + 1) * 32, (1 - clip[1] / clip[3]) * 16};
+}
+
+} // namespace
+
+TEST(ScreenToClip, PixelCoordinatesLandJustBeforePixelCentres)
 {
     const D3DVIEWPORT8 viewport{0, 0, 64, 32, 0, 1};
-    const float columns[] = {0, 1, 63};
-    for (float x : columns) {
+    struct Case {
+        float x, y, z, rhw;
+    };
+    const Case cases[] = {{0, 0, 0.5f, 1}, {1, 5, 0, 1}, {63, 31, 1, 0.5f}};
+    for (const Case& c : cases) {
         float clip[4];
-        ScreenToClip(viewport, x, 0, 0.5f, 1, clip);
-        // GL's pixel x has its centre at NDC (2x + 1) / 64 - 1.
-        EXPECT_NEAR(clip[0], (2 * x + 1) / 64 - 1, 1e-6f);
-        EXPECT_NEAR(clip[1], 1 - 1.0f / 32, 1e-6f); // top row's centre
-        EXPECT_NEAR(clip[2], 0, 1e-6f);
+        ScreenToClip(viewport, c.x, c.y, c.z, c.rhw, clip);
+        EXPECT_FLOAT_EQ(clip[3], 1 / c.rhw);
+        const auto [x, y] = WindowPosition(clip);
+        // A hair before the centre, so that edges through centres take
+        // the pixels on their right and below.
+        EXPECT_LT(x, c.x + 0.5f);
+        EXPECT_GT(x, c.x + 0.49f);
+        EXPECT_LT(y, c.y + 0.5f);
+        EXPECT_GT(y, c.y + 0.49f);
+        EXPECT_NEAR(clip[2] / clip[3], 2 * c.z - 1, 1e-6f);
     }
-    float clip[4];
-    ScreenToClip(viewport, 63, 31, 1, 0.5f, clip); // reciprocal w 0.5: w = 2
-    EXPECT_FLOAT_EQ(clip[3], 2);
-    EXPECT_NEAR(clip[0] / clip[3], 127.0f / 64 - 1, 1e-6f);
-    EXPECT_NEAR(clip[1] / clip[3], -(1 - 1.0f / 32), 1e-6f);
-    EXPECT_NEAR(clip[2] / clip[3], 1, 1e-6f);
+}
+
+TEST(PipelineParts, ThreeDimensionalPointsGetTheSameShift)
+{
+    // The centre of the view lands half a pixel right of and below the
+    // window's middle, on pixel (32, 16)'s centre in a 64x32 window.
+    DeviceState s = DefaultDeviceState(64, 32, true);
+    const PipelineParts p = BuildPipelineParts(s, FVF_MESH_VERTEX, 32);
+    const D3DXVECTOR4 clip = Through(p.transform.modelView, p.transform.projection, {0, 0, 0.5f});
+    const float position[4] = {clip.x, clip.y, clip.z, clip.w};
+    const auto [x, y] = WindowPosition(position);
+    EXPECT_NEAR(x, 32.5f, 0.01f);
+    EXPECT_NEAR(y, 16.5f, 0.01f);
 }
 
 TEST(AlphaReference, ComparesLikeBytes)
