@@ -1,8 +1,12 @@
 #include "resources/ResourceState.h"
 
 #include "resources/Archives.h"
+#include "resources/ClassUnloading.h"
 #include "resources/Effects.h"
+#include "resources/Material.h"
 #include "resources/ObjectDefinitions.h"
+#include "resources/TextureHost.h"
+#include "resources/TextureSet.h"
 #include "resources/Waves.h"
 
 void ResetResourceState()
@@ -12,6 +16,10 @@ void ResetResourceState()
         archive->keepData = 1;
     }
     objectDefinitions.clear();
+    textureMap.Clear();
+    DeleteAllMaterials();
     SetWaveMaker(nullptr);
     SetEffectHooks({});
+    SetModelUnloader(nullptr);
+    SetTextureHost({});
 }

@@ -1,6 +1,6 @@
 #include "tools/resourcewriters/DefinitionTextWriter.h"
 
-#include "platform/Files.h"
+#include "tools/resourcewriters/ReplaceFile.h"
 
 #include <charconv>
 #include <cmath>
@@ -79,11 +79,5 @@ bool FormatDefinitionText(const std::vector<ObjectDefinition>& table, std::strin
 bool WriteDefinitionText(std::string_view path, const std::vector<ObjectDefinition>& table, std::string& error)
 {
     std::string text;
-    if (!FormatDefinitionText(table, text, error))
-        return false;
-    if (!WriteFileAtomically(path, text.data(), text.size())) {
-        error = "cannot write " + std::string(path);
-        return false;
-    }
-    return true;
+    return FormatDefinitionText(table, text, error) && ReplaceFile(path, text, error);
 }

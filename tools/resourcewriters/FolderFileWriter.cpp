@@ -1,7 +1,7 @@
 #include "tools/resourcewriters/FolderFileWriter.h"
 
-#include "platform/Files.h"
 #include "resources/LittleEndian.h"
+#include "tools/resourcewriters/ReplaceFile.h"
 
 #include <cstdint>
 
@@ -50,11 +50,5 @@ bool EncodeFolderFile(const std::vector<FolderFileEntry>& entries, std::string& 
 bool WriteFolderFile(std::string_view path, const std::vector<FolderFileEntry>& entries, std::string& error)
 {
     std::string bytes;
-    if (!EncodeFolderFile(entries, bytes, error))
-        return false;
-    if (!WriteFileAtomically(path, bytes.data(), bytes.size())) {
-        error = "cannot write " + std::string(path);
-        return false;
-    }
-    return true;
+    return EncodeFolderFile(entries, bytes, error) && ReplaceFile(path, bytes, error);
 }
