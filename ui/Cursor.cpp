@@ -1,0 +1,33 @@
+#include "ui/Cursor.h"
+#include "app/GameState.h"
+#include "render/RenderGlobals.h"
+#include "resources/Archives.h"
+
+void CGCursor::Layout(std::int32_t size)
+{
+    picture.Create(0, 0, 0.0f, 0.0f, size, size, 1.0f, 1.0f, 0xFFFFFFFF, 1.0f);
+    texture.LoadOwned(textureArchive, "MOUSECURSOR.DDS");
+    texture.SetTransparent();
+}
+
+void CGCursor::Draw()
+{
+    if (mouseMoved)
+        picture.MoveTo(mouseX, mouseY);
+    if (cursorVisible)
+        picture.Draw(texture);
+}
+
+void CGCursor::Release()
+{
+    picture.Release();
+    texture.Release();
+}
+
+bool CGCursor::Suspend()
+{
+    picture.Suspend();
+    return texture.Suspend();
+}
+
+bool CGCursor::Resume() { return picture.Resume() && texture.Resume(); }

@@ -1,0 +1,86 @@
+#include "ui/DificultyLevel.h"
+#include "app/GameState.h"
+#include "app/Hud.h"
+#include "app/Profiles.h"
+#include "audio/Music.h"
+#include "render/RenderGlobals.h"
+#include "ui/InterfaceSounds.h"
+#include "ui/MainMenu.h"
+
+#include <algorithm>
+
+void CGDificultyLevel::Layout()
+{
+    const std::int32_t w = screenWidth;
+    const std::int32_t h = screenHeight;
+    strip.Obtain("DIFLEVEL.DDS", "DIFLEVEL2.DDS");
+    strip.normal.SetTransparent();
+    strip.highlighted.SetTransparent();
+    const std::int32_t step = w / 12;
+    const std::int32_t top0 = 8 * h / 12 - 128 * w / 1024;
+    const std::int32_t left = 3 * w / 4 - 160 * w / 1024;
+    // The bands are thirds of the strip, added up in single precision.
+    constexpr float kThird = 0.33333334f;
+    float v0 = 0.0f;
+    for (int i = 0; i < kEntries; ++i) {
+        const float v1 = v0 + kThird;
+        LayoutEntry(entries[i], left, top0 + i * step, left + w / 4, top0 + (i + 1) * step, 0.0f, v0, 1.0f, v1,
+                    strip.normal);
+        v0 = v1;
+    }
+    selectedEntry = 1;
+}
+
+void CGDificultyLevel::Release()
+{
+    ReleaseEntries(entries, kEntries);
+    strip.Release();
+    selectedEntry = 1;
+}
+
+bool CGDificultyLevel::Suspend()
+{
+    SuspendEntries(entries, kEntries);
+    return strip.Suspend();
+}
+
+bool CGDificultyLevel::Resume() { return ResumeEntries(entries, kEntries) && strip.Resume(); }
+
+void CGDificultyLevel::Update()
+{
+    DrawCutSceneSplash();
+    ShowUserCaption();
+    FollowMouse(entries, 0, kEntries - 1, selectedEntry);
+    DrawEntries(entries, 0, kEntries - 1, selectedEntry, strip);
+}
+
+void CGDificultyLevel::Click()
+{
+    const int clicked = EntryUnderMouse(entries, 0, kEntries - 1);
+    if (clicked < 0)
+        return;
+    selectedEntry = clicked;
+    Confirm();
+}
+
+void CGDificultyLevel::Confirm()
+{
+    PlayInterfaceSound(kConfirmSound);
+    // Stored before the new game reads the profile.
+    if (UserProfile* profile = CurrentProfile())
+        profile->difficulty = selectedEntry;
+    NewGame();
+    musicThread.Stop();
+}
+
+void CGDificultyLevel::Up()
+{
+    PlayInterfaceSound(kMoveSound);
+    selectedEntry = std::max(selectedEntry - 1, 0);
+}
+
+void CGDificultyLevel::Down()
+{
+    PlayInterfaceSound(kMoveSound);
+    selectedEntry = std::min(selectedEntry + 1, kEntries - 1);
+}

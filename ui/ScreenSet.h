@@ -1,0 +1,19 @@
+#pragma once
+// The screen half of laying out, releasing, suspending and resuming every
+// flat picture of the game: the screens, the minimap, the cursor and both
+// splashes. The HUD's own pictures are handled beside these.
+
+// The minimap at the lower right of the screen.
+void LayoutMinimap();
+// In this order: name entry, main menu, in-game menu, difficulty, high
+// scores, users list, both options screens (marked and filled from the
+// display setup, which also sets the running detail level), the splashes
+// emptied, the cursor. The same after a display-mode change.
+void LayoutScreenSet();
+// Every screen, the minimap, the cursor and both splashes let go of their
+// pictures and owned textures (before a mode change and at shutdown).
+void ReleaseScreenSet();
+// Around a lost device: cursor, minimap, screens, splashes. Resume is false
+// at the first part that cannot be restored.
+bool SuspendScreenSet();
+bool ResumeScreenSet();
