@@ -14,8 +14,6 @@ constexpr int IDC_PROMPT = 1000;
 
 class CUninstallDialog {
 public:
-    static constexpr int templateId = 102;
-
     explicit CUninstallDialog(std::string gameFolder);
     ~CUninstallDialog();
     CUninstallDialog(const CUninstallDialog&) = delete;

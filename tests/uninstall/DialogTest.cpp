@@ -40,9 +40,11 @@ protected:
     }
 
     // The program's exit code; a window that never shows fails within the time limit.
+    // In sanitizer builds, leak checking is off for the program: GTK, fontconfig
+    // and D-Bus keep caches to the end of the process, which would fail it.
     int Drive(int language, const std::string& dialogKeys, const std::string& messageKeys = "")
     {
-        return RunCommand("timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' sh -c " + ShellQuote(driver) + " sh " +
+        return RunCommand("ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' sh -c " + ShellQuote(driver) + " sh " +
                           ShellQuote(Game() + "/Uninstall.exe") + " " + ShellQuote(std::string(titleTexts[language])) +
                           " " + ShellQuote(dialogKeys) + " " + ShellQuote(messageKeys) + " >/dev/null 2>&1");
     }

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         UserDirCase{"RelativeIsInvalid", "XDG_DESKTOP_DIR=\"Desktop\"\n", std::nullopt},
         UserDirCase{"HomePrefixOfAnotherName", "XDG_DESKTOP_DIR=\"$HOMEWORK\"\n", std::nullopt},
         UserDirCase{"Unterminated", "XDG_DESKTOP_DIR=\"$HOME/Desk\n", std::nullopt},
-        UserDirCase{"CarriageReturnLine", "XDG_DESKTOP_DIR=\"$HOME/Desk\"\r\n", std::nullopt}),
+        UserDirCase{"CarriageReturnLine", "XDG_DESKTOP_DIR=\"$HOME/Desk\"\r\n", "/home/ann/Desk"}),
     [](const testing::TestParamInfo<UserDirCase>& info) { return std::string(info.param.name); });
 
 TEST(ShortcutFolders, ComeFromTheEnvironmentWithDefaults)

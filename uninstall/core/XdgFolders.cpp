@@ -16,9 +16,10 @@ std::optional<std::string> AbsoluteVariable(const char* name)
     return std::nullopt;
 }
 
+// Spaces, tabs and a stray carriage return are not part of any setting.
 std::string_view TrimLeft(std::string_view text)
 {
-    const size_t start = text.find_first_not_of(" \t");
+    const size_t start = text.find_first_not_of(" \t\r");
     return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
