@@ -70,6 +70,16 @@ TEST_F(DeleteFolderTest, PathsThatNameNoFolderToRemoveAreRefused)
         EXPECT_EQ(DeleteFolder(path), DF_ENTRY_KEPT) << path;
 }
 
+// Only a folder that is not there counts as removed; one that cannot be
+// opened for another reason (here a name too long for the system) is an error.
+TEST_F(DeleteFolderTest, FolderThatCannotBeListedIsNotCountedAsRemoved)
+{
+    EXPECT_EQ(DeleteFolder(dir_ / std::string(300, 'x')), DF_ENTRY_KEPT);
+    EXPECT_EQ(DeleteFolder(dir_ / (std::string(300, 'x') + "/Textures")), DF_ENTRY_KEPT);
+    const UniqueFd base = OpenFolder(dir_.Path().string());
+    EXPECT_EQ(DeleteFolderAt(base.Get(), std::string(300, 'x') + "/0"), DF_ENTRY_KEPT);
+}
+
 TEST_F(DeleteFolderTest, RelativePathsStayBelowTheirBase)
 {
     dir_.Write("Board/0/Boards.bd", "0");

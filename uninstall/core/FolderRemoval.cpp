@@ -1,6 +1,7 @@
 #include "uninstall/core/FolderRemoval.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,6 +12,13 @@
 namespace {
 
 constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Opening failed because there is no folder to list: nothing there, a plain
+// file, or a link (never followed). Other failures are real errors.
+bool IsAbsent(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
 
 bool IsKept(const char* name)
 {
@@ -52,11 +60,16 @@ std::vector<std::string> SplitPath(const std::string& path)
 }
 
 // Opens folder `parts[0..count)` below `baseFd`, one component at a time.
-UniqueFd OpenComponents(int baseFd, const std::vector<std::string>& parts, size_t count)
+// On failure `error` holds the reason.
+UniqueFd OpenComponents(int baseFd, const std::vector<std::string>& parts, size_t count, int& error)
 {
     UniqueFd folder(fcntl(baseFd, F_DUPFD_CLOEXEC, 0));
-    for (size_t i = 0; i < count && folder.IsOpen(); ++i)
-        folder = UniqueFd(openat(folder.Get(), parts[i].c_str(), folderFlags));
+    error = folder.IsOpen() ? 0 : errno;
+    for (size_t i = 0; i < count && folder.IsOpen(); ++i) {
+        UniqueFd next(openat(folder.Get(), parts[i].c_str(), folderFlags));
+        error = next.IsOpen() ? 0 : errno;
+        folder = std::move(next);
+    }
     return folder;
 }
 
@@ -64,7 +77,7 @@ int DeleteFolderIn(int parentFd, const std::string& name)
 {
     UniqueFd folder(openat(parentFd, name.c_str(), folderFlags));
     if (!folder.IsOpen())
-        return DF_REMOVED; // absent, a link or a plain file: nothing to list
+        return IsAbsent(errno) ? DF_REMOVED : DF_ENTRY_KEPT;
     std::vector<std::string> names;
     if (!ListFolder(folder.Get(), names))
         return DF_ENTRY_KEPT;
@@ -103,9 +116,10 @@ int DeleteFolderAt(int baseFd, const std::string& relativePath)
     // ".." would climb out of the folder the path is meant to stay below.
     if (parts.empty() || std::find(parts.begin(), parts.end(), "..") != parts.end())
         return DF_ENTRY_KEPT;
-    const UniqueFd parent = OpenComponents(baseFd, parts, parts.size() - 1);
+    int error = 0;
+    const UniqueFd parent = OpenComponents(baseFd, parts, parts.size() - 1, error);
     if (!parent.IsOpen())
-        return DF_REMOVED;
+        return IsAbsent(error) ? DF_REMOVED : DF_ENTRY_KEPT;
     return DeleteFolderIn(parent.Get(), parts.back());
 }
 
@@ -115,7 +129,9 @@ int DeleteFolder(const std::string& path)
     const UniqueFd parent = OpenParent(path, leaf);
     if (leaf.empty())
         return DF_ENTRY_KEPT;
-    return parent.IsOpen() ? DeleteFolderIn(parent.Get(), leaf) : DF_REMOVED;
+    if (!parent.IsOpen())
+        return IsAbsent(errno) ? DF_REMOVED : DF_ENTRY_KEPT;
+    return DeleteFolderIn(parent.Get(), leaf);
 }
 
 UniqueFd OpenFolder(const std::string& path)
