@@ -6,6 +6,7 @@
 #include "UninstallTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -44,7 +45,10 @@ protected:
     // and D-Bus keep caches to the end of the process, which would fail it.
     int Drive(int language, const std::string& dialogKeys, const std::string& messageKeys = "")
     {
-        return RunCommand("ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' sh -c " + ShellQuote(driver) + " sh " +
+        // Tests run side by side: each starts looking for a free display at its own number.
+        const std::string display = std::to_string(100 + getpid() % 800);
+        return RunCommand("ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a -n " + display +
+                          " -s '-screen 0 1024x768x24' sh -c " + ShellQuote(driver) + " sh " +
                           ShellQuote(Game() + "/Uninstall.exe") + " " + ShellQuote(std::string(titleTexts[language])) +
                           " " + ShellQuote(dialogKeys) + " " + ShellQuote(messageKeys) + " >/dev/null 2>&1");
     }
