@@ -77,6 +77,26 @@ public:
         ResetPlatformState();
     }
     IDirect3DDevice8* Device() const { return device_; }
+    // Runs one frame per iteration: clear, `drawScene(device, count)`,
+    // present; count is the benchmark's argument, reported per frame.
+    template <class DrawScene>
+    void RunFrames(benchmark::State& state, DrawScene drawScene)
+    {
+        if (!device_) {
+            state.SkipWithError("no GL device");
+            return;
+        }
+        const int count = int(state.range(0));
+        for (auto _ : state) {
+            device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+            device_->BeginScene();
+            drawScene(device_, count);
+            device_->EndScene();
+            device_->Present(nullptr, nullptr, nullptr, nullptr);
+        }
+        state.SetItemsProcessed(state.iterations() * count);
+        state.counters["draws/frame"] = double(count);
+    }
     IDirect3DTexture8* Texture(int i) const { return textures_[i % 2]; }
 
 private:
@@ -114,20 +134,13 @@ Mesh MakeBox(IDirect3DDevice8* device)
 void BM_IndexedMeshesPerFrame(benchmark::State& state)
 {
     Stage stage;
-    IDirect3DDevice8* device = stage.Device();
-    if (!device) {
-        state.SkipWithError("no GL device");
-        return;
-    }
-    const int count = int(state.range(0));
     std::vector<Mesh> meshes;
-    for (int i = 0; i < count; ++i)
-        meshes.push_back(MakeBox(device));
+    if (stage.Device())
+        for (int i = 0; i < state.range(0); ++i)
+            meshes.push_back(MakeBox(stage.Device()));
     D3DMATERIAL8 material{};
     material.Diffuse = material.Ambient = D3DCOLORVALUE{0.5f, 0.5f, 0.5f, 1};
-    for (auto _ : state) {
-        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-        device->BeginScene();
+    stage.RunFrames(state, [&](IDirect3DDevice8* device, int count) {
         device->SetRenderState(D3DRS_FOGENABLE, 1);
         device->SetRenderState(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
         device->SetVertexShader(FVF_MESH_VERTEX);
@@ -141,11 +154,7 @@ void BM_IndexedMeshesPerFrame(benchmark::State& state)
             device->SetIndices(meshes[std::size_t(i)].indices, 0);
             device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 24, 0, 12);
         }
-        device->EndScene();
-        device->Present(nullptr, nullptr, nullptr, nullptr);
-    }
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["draws/frame"] = double(count);
+    });
     for (Mesh& mesh : meshes) {
         mesh.vertices->Release();
         mesh.indices->Release();
@@ -156,20 +165,12 @@ BENCHMARK(BM_IndexedMeshesPerFrame)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchma
 void BM_UserMemoryQuadsPerFrame(benchmark::State& state)
 {
     Stage stage;
-    IDirect3DDevice8* device = stage.Device();
-    if (!device) {
-        state.SkipWithError("no GL device");
-        return;
-    }
-    const int count = int(state.range(0));
     ParticleVertex quad[4] = {{-0.5f, 0.5f, 0, 0x80FFFFFF, 0, 0},
                               {0.5f, 0.5f, 0, 0x80FFFFFF, 1, 0},
                               {-0.5f, -0.5f, 0, 0x80FFFFFF, 0, 1},
                               {0.5f, -0.5f, 0, 0x80FFFFFF, 1, 1}};
     D3DMATERIAL8 material{};
-    for (auto _ : state) {
-        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-        device->BeginScene();
+    stage.RunFrames(state, [&](IDirect3DDevice8* device, int count) {
         // The particle pass's states.
         device->SetRenderState(D3DRS_ZWRITEENABLE, 0);
         device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
@@ -193,11 +194,7 @@ void BM_UserMemoryQuadsPerFrame(benchmark::State& state)
             device->SetTransform(D3DTS_WORLD, &world);
             device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ParticleVertex));
         }
-        device->EndScene();
-        device->Present(nullptr, nullptr, nullptr, nullptr);
-    }
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["draws/frame"] = double(count);
+    });
 }
 BENCHMARK(BM_UserMemoryQuadsPerFrame)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 

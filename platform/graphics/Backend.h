@@ -39,8 +39,10 @@ public:
     virtual void Upload(UINT offset, UINT size, const BYTE* data) = 0;
 };
 
-class CVertexBuffer;
-class CIndexBuffer;
+template <class Interface, class Desc>
+class CBuffer;
+using CVertexBuffer = CBuffer<IDirect3DVertexBuffer8, D3DVERTEXBUFFER_DESC>;
+using CIndexBuffer = CBuffer<IDirect3DIndexBuffer8, D3DINDEXBUFFER_DESC>;
 
 // One draw as the backend sees it, with every range already checked.
 struct DrawCommand {

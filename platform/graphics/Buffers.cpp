@@ -42,29 +42,3 @@ HRESULT BufferStorage::Unlock()
         dirtyBegin_ = dirtyEnd_ = 0;
     return D3D_OK;
 }
-
-CVertexBuffer::CVertexBuffer(CDevice* owner, const D3DVERTEXBUFFER_DESC& desc, std::unique_ptr<INativeBuffer> native)
-    : CDeviceResource(owner, desc.Pool), desc_(desc), storage_(desc.Size, std::move(native))
-{
-}
-
-HRESULT CVertexBuffer::GetDesc(D3DVERTEXBUFFER_DESC* desc)
-{
-    if (!desc)
-        return D3DERR_INVALIDCALL;
-    *desc = desc_;
-    return D3D_OK;
-}
-
-CIndexBuffer::CIndexBuffer(CDevice* owner, const D3DINDEXBUFFER_DESC& desc, std::unique_ptr<INativeBuffer> native)
-    : CDeviceResource(owner, desc.Pool), desc_(desc), storage_(desc.Size, std::move(native))
-{
-}
-
-HRESULT CIndexBuffer::GetDesc(D3DINDEXBUFFER_DESC* desc)
-{
-    if (!desc)
-        return D3DERR_INVALIDCALL;
-    *desc = desc_;
-    return D3D_OK;
-}

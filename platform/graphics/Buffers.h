@@ -25,33 +25,35 @@ private:
     UINT dirtyEnd_ = 0;
 };
 
-class CVertexBuffer final : public RefCounted<IDirect3DVertexBuffer8>, public CDeviceResource {
+// Interface: the vertex or index buffer interface; Desc: its description.
+template <class Interface, class Desc>
+class CBuffer final : public RefCounted<Interface>, public CDeviceResource {
 public:
-    CVertexBuffer(CDevice* owner, const D3DVERTEXBUFFER_DESC& desc, std::unique_ptr<INativeBuffer> native);
-    static CVertexBuffer* From(IDirect3DVertexBuffer8* buffer) { return static_cast<CVertexBuffer*>(buffer); }
+    CBuffer(CDevice* owner, const Desc& desc, std::unique_ptr<INativeBuffer> native)
+        : CDeviceResource(owner, desc.Pool), desc_(desc), storage_(desc.Size, std::move(native))
+    {
+    }
+    // The layer makes every buffer, so the interface is always this class.
+    static CBuffer* From(Interface* buffer) { return static_cast<CBuffer*>(buffer); }
     HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD) override { return storage_.Lock(offset, size, data); }
     HRESULT Unlock() override { return storage_.Unlock(); }
-    HRESULT GetDesc(D3DVERTEXBUFFER_DESC* desc) override;
+    HRESULT GetDesc(Desc* desc) override
+    {
+        if (!desc)
+            return D3DERR_INVALIDCALL;
+        *desc = desc_;
+        return D3D_OK;
+    }
+    const Desc& Description() const { return desc_; }
     const BufferStorage& Storage() const { return storage_; }
 
 private:
     void DropNative() override { storage_.DropNative(); }
-    D3DVERTEXBUFFER_DESC desc_;
+    Desc desc_;
     BufferStorage storage_;
 };
 
-class CIndexBuffer final : public RefCounted<IDirect3DIndexBuffer8>, public CDeviceResource {
-public:
-    CIndexBuffer(CDevice* owner, const D3DINDEXBUFFER_DESC& desc, std::unique_ptr<INativeBuffer> native);
-    static CIndexBuffer* From(IDirect3DIndexBuffer8* buffer) { return static_cast<CIndexBuffer*>(buffer); }
-    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD) override { return storage_.Lock(offset, size, data); }
-    HRESULT Unlock() override { return storage_.Unlock(); }
-    HRESULT GetDesc(D3DINDEXBUFFER_DESC* desc) override;
-    const BufferStorage& Storage() const { return storage_; }
-    UINT IndexSize() const { return desc_.Format == D3DFMT_INDEX32 ? 4 : 2; }
-
-private:
-    void DropNative() override { storage_.DropNative(); }
-    D3DINDEXBUFFER_DESC desc_;
-    BufferStorage storage_;
-};
+inline UINT IndexSize(const CIndexBuffer& buffer)
+{
+    return buffer.Description().Format == D3DFMT_INDEX32 ? 4 : 2;
+}

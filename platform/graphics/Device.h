@@ -73,8 +73,9 @@ private:
     bool HasDepthBuffer() const { return parameters_.EnableAutoDepthStencil != 0; }
     void ResetState();
     UINT LiveDefaultPoolResources() const;
-    // Checks a draw, fills in what the backend needs and draws it.
-    HRESULT Submit(DrawCommand& command);
+    // Checks what every draw needs and draws; `valid` carries the
+    // caller's own checks of its ranges.
+    HRESULT Submit(DrawCommand& command, bool valid);
     // Notes the call for the recording backend and returns its result.
     HRESULT Noted(HRESULT result, GraphicsCall call, std::initializer_list<DWORD> args,
                   const void* object = nullptr);

@@ -35,6 +35,16 @@ void Unbind(T*& slot)
     slot = nullptr;
 }
 
+DrawCommand NewCommand(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT stride)
+{
+    DrawCommand command;
+    command.type = type;
+    command.primitiveCount = primitiveCount;
+    command.elementCount = ElementsForPrimitives(type, primitiveCount);
+    command.stride = stride;
+    return command;
+}
+
 } // namespace
 
 UINT ElementsForPrimitives(D3DPRIMITIVETYPE type, UINT primitiveCount)
@@ -56,11 +66,11 @@ UINT ElementsForPrimitives(D3DPRIMITIVETYPE type, UINT primitiveCount)
     }
 }
 
-HRESULT CDevice::Submit(DrawCommand& command)
+HRESULT CDevice::Submit(DrawCommand& command, bool valid)
 {
     HRESULT result = D3D_OK;
     const UINT vertexSize = VertexSizeOfFvf(state_.fvf);
-    if (!inScene_ || vertexSize == 0 || command.stride < vertexSize || command.primitiveCount > 0xFFFFF ||
+    if (!valid || !inScene_ || vertexSize == 0 || command.stride < vertexSize || command.primitiveCount > 0xFFFFF ||
         ElementsForPrimitives(command.type, 1) == 0)
         result = D3DERR_INVALIDCALL;
     if (SUCCEEDED(result) && command.primitiveCount > 0) {
@@ -72,42 +82,30 @@ HRESULT CDevice::Submit(DrawCommand& command)
 
 HRESULT CDevice::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount)
 {
-    DrawCommand command;
-    command.type = type;
-    command.primitiveCount = primitiveCount;
-    command.elementCount = ElementsForPrimitives(type, primitiveCount);
+    DrawCommand command = NewCommand(type, primitiveCount, state_.streamStride);
     command.vertexLimit = command.elementCount;
     const CVertexBuffer* buffer = state_.streamSource ? CVertexBuffer::From(state_.streamSource) : nullptr;
-    command.stride = state_.streamStride;
-    if (buffer) {
-        const std::uint64_t end = (std::uint64_t(startVertex) + command.elementCount) * command.stride;
-        if (end > buffer->Storage().Bytes().size())
-            buffer = nullptr;
-    }
-    if (!buffer) {
-        command.stride = 0; // fails the checks of Submit
-    } else {
+    const bool valid = buffer && (std::uint64_t(startVertex) + command.elementCount) * command.stride <=
+                                     buffer->Storage().Bytes().size();
+    if (valid) {
         command.vertexBuffer = buffer;
         command.vertexByteOffset = startVertex * command.stride;
         command.vertices = buffer->Storage().Bytes().data() + command.vertexByteOffset;
     }
-    return Noted(Submit(command), GraphicsCall::DrawPrimitive, {DWORD(type), primitiveCount, command.elementCount});
+    return Noted(Submit(command, valid), GraphicsCall::DrawPrimitive,
+                 {DWORD(type), primitiveCount, command.elementCount});
 }
 
 HRESULT CDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount, UINT startIndex,
                                       UINT primitiveCount)
 {
     (void)minIndex; // a hint; the indices themselves are checked
-    DrawCommand command;
-    command.type = type;
-    command.primitiveCount = primitiveCount;
-    command.elementCount = ElementsForPrimitives(type, primitiveCount);
-    command.stride = state_.streamStride;
+    DrawCommand command = NewCommand(type, primitiveCount, state_.streamStride);
     const CVertexBuffer* vertices = state_.streamSource ? CVertexBuffer::From(state_.streamSource) : nullptr;
     const CIndexBuffer* indices = state_.indices ? CIndexBuffer::From(state_.indices) : nullptr;
     bool valid = vertices && indices && command.stride > 0;
     if (valid) {
-        command.indexSize = indices->IndexSize();
+        command.indexSize = IndexSize(*indices);
         const std::uint64_t indexEnd = (std::uint64_t(startIndex) + command.elementCount) * command.indexSize;
         const std::uint64_t base = std::uint64_t(state_.baseVertexIndex) * command.stride;
         const std::uint64_t vertexBytes = vertices->Storage().Bytes().size();
@@ -124,21 +122,15 @@ HRESULT CDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT
             command.vertices = vertices->Storage().Bytes().data() + base;
         }
     }
-    if (!valid)
-        command.stride = 0;
-    return Noted(Submit(command), GraphicsCall::DrawIndexedPrimitive, {DWORD(type), primitiveCount, vertexCount});
+    return Noted(Submit(command, valid), GraphicsCall::DrawIndexedPrimitive, {DWORD(type), primitiveCount, vertexCount});
 }
 
 HRESULT CDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices, UINT stride)
 {
-    DrawCommand command;
-    command.type = type;
-    command.primitiveCount = primitiveCount;
-    command.elementCount = ElementsForPrimitives(type, primitiveCount);
+    DrawCommand command = NewCommand(type, primitiveCount, stride);
     command.vertexLimit = command.elementCount;
-    command.stride = vertices ? stride : 0;
     command.vertices = static_cast<const BYTE*>(vertices);
-    const HRESULT result = Submit(command);
+    const HRESULT result = Submit(command, vertices != nullptr);
     // Drawing from user memory unbinds stream 0.
     if (SUCCEEDED(result)) {
         Unbind(state_.streamSource);
@@ -151,11 +143,7 @@ HRESULT CDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UI
                                         UINT primitiveCount, const void* indices, D3DFORMAT indexFormat,
                                         const void* vertices, UINT stride)
 {
-    DrawCommand command;
-    command.type = type;
-    command.primitiveCount = primitiveCount;
-    command.elementCount = ElementsForPrimitives(type, primitiveCount);
-    command.stride = stride;
+    DrawCommand command = NewCommand(type, primitiveCount, stride);
     command.indexSize = indexFormat == D3DFMT_INDEX32 ? 4 : 2;
     command.indices = static_cast<const BYTE*>(indices);
     command.vertices = static_cast<const BYTE*>(vertices);
@@ -166,9 +154,7 @@ HRESULT CDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UI
         valid = IndexRange(command.indices, command.indexSize, command.elementCount, command.vertexLimit,
                            &command.minIndex) &&
                 command.minIndex >= minIndex;
-    if (!valid)
-        command.stride = 0;
-    const HRESULT result = Submit(command);
+    const HRESULT result = Submit(command, valid);
     // Drawing from user memory unbinds stream 0 and the indices.
     if (SUCCEEDED(result)) {
         Unbind(state_.streamSource);

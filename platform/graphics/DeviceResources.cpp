@@ -19,6 +19,23 @@ bool ValidPool(D3DPOOL pool)
 
 HRESULT OutOfMemory(D3DPOOL pool) { return pool == D3DPOOL_DEFAULT ? D3DERR_OUTOFVIDEOMEMORY : E_OUTOFMEMORY; }
 
+template <class Buffer, class Interface, class Desc>
+HRESULT MakeBuffer(CDevice& device, bool valid, const Desc& desc, bool indices, DWORD fvf, Interface** buffer)
+{
+    if (buffer)
+        *buffer = nullptr;
+    if (!buffer || !valid)
+        return D3DERR_INVALIDCALL;
+    if (desc.Size > maxResourceBytes)
+        return OutOfMemory(desc.Pool);
+    try {
+        *buffer = new Buffer(&device, desc, device.Backend().CreateNativeBuffer(indices, desc.Size, fvf));
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory(desc.Pool);
+    }
+    return D3D_OK;
+}
+
 } // namespace
 
 HRESULT CDevice::CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
@@ -55,21 +72,9 @@ HRESULT CDevice::CreateTexture(UINT width, UINT height, UINT levels, DWORD usage
 HRESULT CDevice::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool,
                                     IDirect3DVertexBuffer8** buffer)
 {
-    HRESULT result = D3D_OK;
-    if (buffer)
-        *buffer = nullptr;
-    if (!buffer || length == 0 || !ValidPool(pool) || (fvf && VertexSizeOfFvf(fvf) == 0))
-        result = D3DERR_INVALIDCALL;
-    else if (length > maxResourceBytes)
-        result = OutOfMemory(pool);
-    if (SUCCEEDED(result)) {
-        const D3DVERTEXBUFFER_DESC desc{D3DFMT_VERTEXDATA, D3DRTYPE_VERTEXBUFFER, usage, pool, length, fvf};
-        try {
-            *buffer = new CVertexBuffer(this, desc, backend_->CreateNativeBuffer(false, length, fvf));
-        } catch (const std::bad_alloc&) {
-            result = OutOfMemory(pool);
-        }
-    }
+    const D3DVERTEXBUFFER_DESC desc{D3DFMT_VERTEXDATA, D3DRTYPE_VERTEXBUFFER, usage, pool, length, fvf};
+    const bool valid = length > 0 && ValidPool(pool) && (fvf == 0 || VertexSizeOfFvf(fvf) != 0);
+    const HRESULT result = MakeBuffer<CVertexBuffer>(*this, valid, desc, false, fvf, buffer);
     return Noted(result, GraphicsCall::CreateVertexBuffer, {length, usage, fvf, DWORD(pool)},
                  buffer ? *buffer : nullptr);
 }
@@ -77,21 +82,10 @@ HRESULT CDevice::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL
 HRESULT CDevice::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
                                    IDirect3DIndexBuffer8** buffer)
 {
-    HRESULT result = D3D_OK;
-    if (buffer)
-        *buffer = nullptr;
-    if (!buffer || length == 0 || !ValidPool(pool) || (format != D3DFMT_INDEX16 && format != D3DFMT_INDEX32))
-        result = D3DERR_INVALIDCALL;
-    else if (length > maxResourceBytes)
-        result = OutOfMemory(pool);
-    if (SUCCEEDED(result)) {
-        const D3DINDEXBUFFER_DESC desc{format, D3DRTYPE_INDEXBUFFER, usage, pool, length};
-        try {
-            *buffer = new CIndexBuffer(this, desc, backend_->CreateNativeBuffer(true, length, 0));
-        } catch (const std::bad_alloc&) {
-            result = OutOfMemory(pool);
-        }
-    }
+    const D3DINDEXBUFFER_DESC desc{format, D3DRTYPE_INDEXBUFFER, usage, pool, length};
+    const bool valid =
+        length > 0 && ValidPool(pool) && (format == D3DFMT_INDEX16 || format == D3DFMT_INDEX32);
+    const HRESULT result = MakeBuffer<CIndexBuffer>(*this, valid, desc, true, 0, buffer);
     return Noted(result, GraphicsCall::CreateIndexBuffer, {length, usage, DWORD(format), DWORD(pool)},
                  buffer ? *buffer : nullptr);
 }

@@ -94,8 +94,7 @@ TEST_F(GlPictureTest, LitFoggedTexturedMeshThroughALeftHandedCamera)
     device->SetRenderState(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
     device->SetRenderState(D3DRS_FOGENABLE, 1);
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
-    for (auto state : {D3DTSS_MAGFILTER, D3DTSS_MINFILTER})
-        device->SetTextureStageState(0, state, D3DTEXF_POINT);
+    SetPointFiltering(device);
     device->SetTexture(0, texture);
     device->SetVertexShader(FVF_MESH_VERTEX);
     device->SetStreamSource(0, vertices, sizeof(MeshVertex));
@@ -187,11 +186,8 @@ void DrawAlphaStrip(IDirect3DDevice8* device)
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF202020, 1.0f, 0);
     device->BeginScene();
     SetPictureStates(device);
-    for (auto state : {D3DTSS_MAGFILTER, D3DTSS_MINFILTER})
-        device->SetTextureStageState(0, state, D3DTEXF_POINT);
-    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    SetPointFiltering(device);
+    SetAlphaBlending(device);
     device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
     device->SetRenderState(D3DRS_ALPHAREF, 128);
     device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
@@ -283,9 +279,7 @@ TEST_F(GlPictureTest, ModulateTwiceWithTheTextureFactorTintsLikeWater)
         SetCamera(device, {0, 0, -3}, {0, 0, 0}, 1.0f);
         SetSceneLight(device);
         device->SetTexture(0, grey);
-        device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-        device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-        device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+        SetAlphaBlending(device);
         device->SetRenderState(D3DRS_TEXTUREFACTOR, c.factor);
         device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE2X);
         device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
@@ -325,11 +319,8 @@ TEST_F(GlPictureTest, DdsA4R4G4B4LocksAsTwoByteTexelsAndDrawsWhatWasWritten)
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
     device->BeginScene();
     SetPictureStates(device);
-    for (auto state : {D3DTSS_MAGFILTER, D3DTSS_MINFILTER})
-        device->SetTextureStageState(0, state, D3DTEXF_POINT);
-    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    SetPointFiltering(device);
+    SetAlphaBlending(device);
     device->SetTexture(0, texture);
     ScreenVertex quad[4];
     ScreenQuad(quad, 0, 0, 64, 64, 0xFFFFFFFF);
@@ -360,11 +351,8 @@ TEST_F(GlPictureTest, PngWithAlphaAndJpegPictures)
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000080, 1.0f, 0);
     device->BeginScene();
     SetPictureStates(device);
-    for (auto state : {D3DTSS_MAGFILTER, D3DTSS_MINFILTER})
-        device->SetTextureStageState(0, state, D3DTEXF_POINT);
-    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    SetPointFiltering(device);
+    SetAlphaBlending(device);
     ScreenVertex quad[4];
     device->SetTexture(0, pngTexture);
     ScreenQuad(quad, 0, 0, 32, 32, 0xFFFFFFFF);

@@ -66,3 +66,16 @@ void SetPictureStates(IDirect3DDevice8* device)
     device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
     device->SetVertexShader(FVF_SCREEN_VERTEX);
 }
+
+void SetAlphaBlending(IDirect3DDevice8* device)
+{
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+}
+
+void SetPointFiltering(IDirect3DDevice8* device)
+{
+    for (auto state : {D3DTSS_MAGFILTER, D3DTSS_MINFILTER})
+        device->SetTextureStageState(0, state, D3DTEXF_POINT);
+}

@@ -33,3 +33,7 @@ void SetSceneLight(IDirect3DDevice8* device);
 // States the game's 2D pictures draw with: no culling, no z, stage 0
 // texture times diffuse.
 void SetPictureStates(IDirect3DDevice8* device);
+// Source alpha over the inverse source alpha.
+void SetAlphaBlending(IDirect3DDevice8* device);
+// Nearest texels on stage 0, so that each texel shows as a flat area.
+void SetPointFiltering(IDirect3DDevice8* device);
