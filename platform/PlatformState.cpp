@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
 #include "platform/WindowSystem.h"
+#include "platform/graphics/GraphicsTestHooks.h"
 
 void ResetPlatformState()
 {
@@ -13,4 +14,5 @@ void ResetPlatformState()
     ResetCursorCount();
     SetMessageBoxHandler(nullptr);
     SetClock(nullptr);
+    ResetGraphicsHooks();
 }
