@@ -25,8 +25,9 @@ public:
     virtual HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) = 0;
     // Pointer and pitch of a level in the texture's own format (A4R4G4B4 as
     // 2-byte texels, alpha in the top 4 bits). A DXT texture locks as its
-    // texels decoded to A8R8G8B8. rect must be null (the whole level).
-    // Unlock sends a changed level to the device unless locked read-only.
+    // texels decoded to A8R8G8B8, whole levels only. rect null locks the
+    // whole level. One level at a time; Unlock sends the level to the
+    // device unless it was locked read-only.
     virtual HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const D3DRECT* rect, DWORD flags) = 0;
     virtual HRESULT UnlockRect(UINT level) = 0;
 };
