@@ -78,6 +78,7 @@ public:
     std::vector<std::unique_ptr<CMesh>> children;
 };
 
-// Trees deeper than this are cut off by the readers: no game model comes
-// close, and a hostile file must not exhaust the stack.
+// Frames more than this many levels below the root are cut off by the
+// readers: no game model comes close, and a hostile file must not exhaust
+// the stack.
 constexpr int MESH_MAX_DEPTH = 128;

@@ -330,7 +330,7 @@ bool TextMeshReader::ReadChildren(CMesh& frame, int depth)
             return true;
         if (!lines_.BeginsWith("Object"))
             continue;
-        if (depth + 1 >= MESH_MAX_DEPTH)
+        if (depth + 1 > MESH_MAX_DEPTH)
             return false;
         if (!ReadObject(*frame.AddChild(std::make_unique<CMesh>()), depth + 1))
             return false;

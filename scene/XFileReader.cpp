@@ -224,7 +224,7 @@ bool XFileReader::ReadChildren(CMesh& frame, int depth)
             return true;
         if (!lines_.BeginsWith("Frame"))
             continue;
-        if (depth + 1 >= MESH_MAX_DEPTH)
+        if (depth + 1 > MESH_MAX_DEPTH)
             return false;
         if (!ReadFrame(*frame.AddChild(std::make_unique<CMesh>()), depth + 1))
             return false;

@@ -107,7 +107,7 @@ int Depth(const CMesh& frame)
 
 bool CheckTreeDepth(const CMesh& root, std::string& error)
 {
-    if (Depth(root) > MESH_MAX_DEPTH) {
+    if (Depth(root) > MESH_MAX_DEPTH + 1) {
         error = "the frame tree is deeper than the readers follow";
         return false;
     }
