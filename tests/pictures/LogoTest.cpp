@@ -10,9 +10,6 @@
 #include "resources/Archives.h"
 #include "support/TempDir.h"
 
-#include <stb_image_write.h>
-
-#include <fstream>
 #include <string>
 
 namespace {
@@ -121,36 +118,16 @@ TEST(LogoFades, ElapsedTimesBeforeTheStartCountAsTheBeginning)
     EXPECT_EQ(LogoFadeOutFrame(-50).factor, 0xFFFFFFFFu);
 }
 
-// An archive holding one small PNG under each name.
-std::string WritePictureArchive(const TempDir& dir, std::initializer_list<const char*> names)
+// An archive holding one small PNG under `name`.
+bool OpenPictureArchive(const TempDir& dir, const char* name)
 {
-    const unsigned char rgb[4 * 4 * 3] = {};
-    std::string png;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            static_cast<std::string*>(context)->append(static_cast<const char*>(data), std::size_t(size));
-        },
-        &png, 4, 4, 3, rgb, 4 * 3);
-    std::string bytes;
-    auto put32 = [&bytes](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes += static_cast<char>(v >> (8 * i) & 0xFF);
-    };
-    for (const char* name : names) {
-        put32(std::uint32_t(std::string(name).size()));
-        bytes += name;
-        put32(std::uint32_t(png.size()));
-        bytes += png;
-    }
-    const std::string path = dir / "pictures.ff";
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    return OpenTextureArchive(dir / "pictures.ff", {{name, PngPicture()}});
 }
 
 TEST_F(LogoTest, TheSplashFallsBackToItsSecondPictureAndCoversTheScreen)
 {
     TempDir dir;
-    ASSERT_TRUE(textureArchive.Open(WritePictureArchive(dir, {"B2.JPG"})));
+    ASSERT_TRUE(OpenPictureArchive(dir, "B2.JPG"));
     CGFullScreenSplash splash;
     splash.Load("B1.JPG", "B2.JPG");
     ASSERT_TRUE(splash.HasTexture());
@@ -177,7 +154,7 @@ TEST_F(LogoTest, TheSplashFallsBackToItsSecondPictureAndCoversTheScreen)
 TEST_F(LogoTest, ASplashWithNeitherPictureHasNoTexture)
 {
     TempDir dir;
-    ASSERT_TRUE(textureArchive.Open(WritePictureArchive(dir, {"L1.JPG"})));
+    ASSERT_TRUE(OpenPictureArchive(dir, "L1.JPG"));
     CGFullScreenSplash splash;
     splash.Load("C1.JPG", "C2.JPG");
     EXPECT_FALSE(splash.HasTexture());
@@ -189,7 +166,7 @@ TEST_F(LogoTest, ASplashWithNeitherPictureHasNoTexture)
 TEST_F(LogoTest, TheLogoLoadsFromTheTextureArchiveAndReleaseClearsItsStart)
 {
     TempDir dir;
-    ASSERT_TRUE(textureArchive.Open(WritePictureArchive(dir, {"L1.JPG"})));
+    ASSERT_TRUE(OpenPictureArchive(dir, "L1.JPG"));
     CGLogoScreen logo;
     logo.Load("L1.JPG");
     ASSERT_TRUE(logo.HasTexture());

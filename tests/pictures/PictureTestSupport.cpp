@@ -5,8 +5,12 @@
 #include "render/RenderGlobals.h"
 #include "resources/ResourceState.h"
 #include "resources/TextureHost.h"
+#include "resources/Archives.h"
+
+#include <stb_image_write.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -98,4 +102,69 @@ std::vector<ScreenVertex> VerticesOf(const RecordedDraw& draw)
     std::vector<ScreenVertex> vertices(draw.vertices.size() / sizeof(ScreenVertex));
     std::memcpy(vertices.data(), draw.vertices.data(), vertices.size() * sizeof(ScreenVertex));
     return vertices;
+}
+
+namespace {
+
+void Put32(std::string& bytes, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+} // namespace
+
+std::string PngPicture()
+{
+    const unsigned char rgb[4 * 4 * 3] = {};
+    std::string png;
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data), std::size_t(size));
+        },
+        &png, 4, 4, 3, rgb, 4 * 3);
+    return png;
+}
+
+std::string A4R4G4B4Dds(int width, int height, const AlphaAt& alpha)
+{
+    std::string header(128, '\0');
+    auto field = [&header](std::size_t offset, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            header[offset + std::size_t(i)] = static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    std::memcpy(header.data(), "DDS ", 4);
+    field(4, 124);
+    field(8, 0x1007); // caps, height, width, pixel format
+    field(12, std::uint32_t(height));
+    field(16, std::uint32_t(width));
+    field(76, 32);
+    field(80, 0x41); // RGB with alpha
+    field(88, 16);
+    field(92, 0x0F00);
+    field(96, 0x00F0);
+    field(100, 0x000F);
+    field(104, 0xF000);
+    field(108, 0x1000); // a plain texture
+    std::string bytes = header;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint16_t texel = std::uint16_t((alpha(x, y) & 0xF) << 12 | 0x0FFF);
+            bytes += static_cast<char>(texel & 0xFF);
+            bytes += static_cast<char>(texel >> 8);
+        }
+    return bytes;
+}
+
+bool OpenTextureArchive(const std::string& path, std::initializer_list<std::pair<std::string, std::string>> entries)
+{
+    std::string bytes;
+    for (const auto& [name, data] : entries) {
+        Put32(bytes, std::uint32_t(name.size()));
+        bytes += name;
+        Put32(bytes, std::uint32_t(data.size()));
+        bytes += data;
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+    return textureArchive.Open(path);
 }

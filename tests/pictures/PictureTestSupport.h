@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class PictureTest : public testing::Test {
@@ -33,6 +35,14 @@ using AlphaAt = std::function<int(int x, int y)>;
 std::unique_ptr<CGTexture> MakeAlphaTexture(int width, int height, const AlphaAt& alpha);
 // A texture of another format (4 bytes per texel), for the hit-mask check.
 std::unique_ptr<CGTexture> MakeWideTexture(int width, int height);
+
+// The bytes of a small PNG picture (4 × 4, black, no alpha).
+std::string PngPicture();
+// The bytes of a DDS picture of A4R4G4B4 texels, white with these alphas.
+std::string A4R4G4B4Dds(int width, int height, const AlphaAt& alpha);
+// Writes an archive of these (name, bytes) entries to `path` and opens it as
+// textureArchive.
+bool OpenTextureArchive(const std::string& path, std::initializer_list<std::pair<std::string, std::string>> entries);
 
 // The vertices a recorded draw read.
 std::vector<ScreenVertex> VerticesOf(const RecordedDraw& draw);
