@@ -162,16 +162,7 @@ TEST_F(BackPictureTest, CreatingAgainAndSuspendingLeaveNoBufferBehindForAReset)
     ASSERT_TRUE(picture.Create(0, 0, 0, 0, 8, 8, 1, 1, 0xFFFFFFFF, 1.0f));
     ASSERT_TRUE(picture.Create(0, 0, 0, 0, 9, 9, 1, 1, 0xFFFFFFFF, 1.0f));
     picture.Suspend();
-    D3DPRESENT_PARAMETERS p{};
-    p.BackBufferWidth = 640;
-    p.BackBufferHeight = 480;
-    p.BackBufferFormat = D3DFMT_X8R8G8B8;
-    p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    p.Windowed = 1;
-    device->Reset(&p);
-    const std::vector<RecordedCall> resets = Recorder().CallsOf(GraphicsCall::Reset);
-    ASSERT_EQ(resets.size(), 1u);
-    EXPECT_EQ(resets[0].args[2], 0u) << "default-pool resources still alive at the reset";
+    EXPECT_EQ(LiveResourcesAtReset(), 0u) << "default-pool resources still alive at the reset";
 }
 
 TEST_F(BackPictureTest, WithoutADeviceCreateFailsCleanly)

@@ -34,6 +34,8 @@ protected:
         picture.texture = MakeAlphaTexture(4, 4, [](int, int) { return 15; }).release();
     }
 
+public:
+    DWORD Now() { return clock.Milliseconds(); }
     // The texture factor of the one draw since the last call, or none.
     std::optional<DWORD> DrawnFactor()
     {
@@ -44,6 +46,7 @@ protected:
         return draws[0].state.Get(D3DRS_TEXTUREFACTOR);
     }
 
+protected:
     VirtualClock clock{100000};
 };
 
@@ -53,50 +56,38 @@ struct Moment {
     std::optional<DWORD> factor;
 };
 
+// Steps a picture whose step started `elapsed` ms ago at every moment of the
+// table and checks what it returned and the factor it drew with.
+template <class Picture>
+void ExpectMoments(LogoTest& test, Picture& picture, int (Picture::*step)(), std::initializer_list<Moment> moments)
+{
+    for (const Moment& m : moments) {
+        picture.startTime = test.Now() - DWORD(m.elapsed);
+        EXPECT_EQ((picture.*step)(), m.result) << "at " << m.elapsed;
+        EXPECT_EQ(test.DrawnFactor(), m.factor) << "at " << m.elapsed;
+    }
+}
+
 TEST_F(LogoTest, TheLogoFadesInHoldsFadesOutAndEnds)
 {
     CGLogoScreen logo;
     GiveTexture(logo, 1.0f);
-    const Moment moments[] = {
-        {0, 1, 0x00FFFFFF},    {399, 1, 0x00FFFFFF},  {400, 1, 0x00FFFFFF},  {1000, 1, 0x7FFFFFFF},
-        {1600, 1, 0xFFFFFFFF}, {3599, 1, 0xFFFFFFFF}, {4799, 1, 0x01FFFFFF}, {5000, 1, 0x00FFFFFF},
-        {5399, 1, 0x00FFFFFF}, {5400, 0, std::nullopt},
-    };
-    for (const Moment& m : moments) {
-        logo.startTime = clock.Milliseconds() - DWORD(m.elapsed);
-        EXPECT_EQ(logo.Step(), m.result) << "at " << m.elapsed;
-        EXPECT_EQ(DrawnFactor(), m.factor) << "at " << m.elapsed;
-    }
+    ExpectMoments(*this, logo, &CGLogoScreen::Step,
+                  {{0, 1, 0x00FFFFFF}, {399, 1, 0x00FFFFFF}, {400, 1, 0x00FFFFFF}, {1000, 1, 0x7FFFFFFF},
+                   {1600, 1, 0xFFFFFFFF}, {3599, 1, 0xFFFFFFFF}, {4799, 1, 0x01FFFFFF}, {5000, 1, 0x00FFFFFF},
+                   {5399, 1, 0x00FFFFFF}, {5400, 0, std::nullopt}});
 }
 
-TEST_F(LogoTest, TheBackgroundFadesInFromBlack)
+TEST_F(LogoTest, TheBackgroundFadesInFromBlackAndOutToBlack)
 {
     CGLogoBackGround background;
     GiveTexture(background, 0.5f);
-    const Moment moments[] = {
-        {0, 1, 0xFF000000},    {999, 1, 0xFF000000}, {1500, 1, 0xFF7F7F7F},
-        {2000, 1, 0xFFFFFFFF}, {2499, 1, 0xFFFFFFFF}, {2500, 0, 0xFFFFFFFF},
-    };
-    for (const Moment& m : moments) {
-        background.startTime = clock.Milliseconds() - DWORD(m.elapsed);
-        EXPECT_EQ(background.FadeIn(), m.result) << "at " << m.elapsed;
-        EXPECT_EQ(DrawnFactor(), m.factor) << "at " << m.elapsed;
-    }
-}
-
-TEST_F(LogoTest, TheBackgroundFadesOutToBlack)
-{
-    CGLogoBackGround background;
-    GiveTexture(background, 0.5f);
-    const Moment moments[] = {
-        {0, 1, 0xFFFFFFFF},    {999, 1, 0xFFFFFFFF},  {1500, 1, 0xFF808080},
-        {2000, 1, 0xFF000000}, {2999, 1, 0xFF000000}, {3000, 0, 0xFF000000},
-    };
-    for (const Moment& m : moments) {
-        background.startTime = clock.Milliseconds() - DWORD(m.elapsed);
-        EXPECT_EQ(background.FadeOut(), m.result) << "at " << m.elapsed;
-        EXPECT_EQ(DrawnFactor(), m.factor) << "at " << m.elapsed;
-    }
+    ExpectMoments(*this, background, &CGLogoBackGround::FadeIn,
+                  {{0, 1, 0xFF000000}, {999, 1, 0xFF000000}, {1500, 1, 0xFF7F7F7F}, {2000, 1, 0xFFFFFFFF},
+                   {2499, 1, 0xFFFFFFFF}, {2500, 0, 0xFFFFFFFF}});
+    ExpectMoments(*this, background, &CGLogoBackGround::FadeOut,
+                  {{0, 1, 0xFFFFFFFF}, {999, 1, 0xFFFFFFFF}, {1500, 1, 0xFF808080}, {2000, 1, 0xFF000000},
+                   {2999, 1, 0xFF000000}, {3000, 0, 0xFF000000}});
 }
 
 TEST_F(LogoTest, WithoutAPictureEveryStepEndsAtOnceAndDrawsNothing)

@@ -74,6 +74,19 @@ void PictureTest::TearDown()
     ResetRenderGlobals();
 }
 
+DWORD PictureTest::LiveResourcesAtReset()
+{
+    D3DPRESENT_PARAMETERS p{};
+    p.BackBufferWidth = 640;
+    p.BackBufferHeight = 480;
+    p.BackBufferFormat = D3DFMT_X8R8G8B8;
+    p.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    p.Windowed = 1;
+    device->Reset(&p);
+    const std::vector<RecordedCall> resets = Recorder().CallsOf(GraphicsCall::Reset);
+    return resets.empty() ? ~DWORD{0} : resets.back().args[2];
+}
+
 std::vector<RecordedDraw> PictureTest::TakeDraws()
 {
     std::vector<RecordedDraw> draws = Recorder().Draws();

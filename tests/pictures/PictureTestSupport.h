@@ -21,6 +21,9 @@ protected:
     void TearDown() override;
 
     GraphicsRecorder& Recorder() { return GetGraphicsRecorder(); }
+    // Resets the device and returns how many default-pool resources were
+    // still alive, which a reset needs to be none.
+    DWORD LiveResourcesAtReset();
     // The draws recorded since the last call.
     std::vector<RecordedDraw> TakeDraws();
 

@@ -155,16 +155,7 @@ TEST_F(SmallScreensTest, ReleasingTheSetLeavesNoDeviceBufferForAReset)
     ReleaseScreenSet();
     EXPECT_FALSE(cutSceneSplash.HasTexture());
     EXPECT_EQ(minimap.mapTexture.Get(), nullptr);
-    D3DPRESENT_PARAMETERS p{};
-    p.BackBufferWidth = 640;
-    p.BackBufferHeight = 480;
-    p.BackBufferFormat = D3DFMT_X8R8G8B8;
-    p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    p.Windowed = 1;
-    device->Reset(&p);
-    const std::vector<RecordedCall> resets = Recorder().CallsOf(GraphicsCall::Reset);
-    ASSERT_EQ(resets.size(), 1u);
-    EXPECT_EQ(resets[0].args[2], 0u);
+    EXPECT_EQ(LiveResourcesAtReset(), 0u);
     LayoutScreenSet(); // for TearDown
 }
 
