@@ -7,6 +7,7 @@
 #include "resources/TextCase.h"
 #include "scene/Mesh.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -205,6 +206,14 @@ void CModel::ReleaseBuffers()
         indexBuffer->Release();
         indexBuffer = nullptr;
     }
+}
+
+int CModel::FrameCount() const
+{
+    int count = std::max(1, static_cast<int>(frames.size()));
+    for (const auto& child : children)
+        count = std::max(count, child->FrameCount());
+    return count;
 }
 
 CModel* CModel::FindNode(std::string_view name)

@@ -56,6 +56,10 @@ public:
     // The shadow-volume pass; shadows stay switched off in this game.
     void DrawShadow(int frame);
 
+    // Animation frames of the whole model: the most any node has (at least 1),
+    // since the animation may sit on the children alone.
+    int FrameCount() const;
+
     // This node or the first descendant, depth first, whose mesh has this
     // name ignoring case; null when none has.
     CModel* FindNode(std::string_view name);

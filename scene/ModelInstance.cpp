@@ -77,7 +77,7 @@ void CModelInstance::PlayClip(int index)
 
 void CModelInstance::SetFrame(float frame)
 {
-    const float last = model ? static_cast<float>(model->frames.size()) - 1.0f : 0.0f;
+    const float last = model ? static_cast<float>(model->FrameCount() - 1) : 0.0f;
     time = frame > last ? last : frame;
     if (!(time >= 0.0f))
         time = 0.0f;

@@ -64,7 +64,8 @@ public:
     // Clip indices outside 0..15 are ignored.
     void SetClip(int index, int firstFrame, int lastFrame);
     void PlayClip(int index);
-    // The frame, held within 0 and the model's last frame.
+    // The frame, held within 0 and the model's last frame (of whichever node
+    // has the most).
     void SetFrame(float frame);
 
     int dirty = 1;

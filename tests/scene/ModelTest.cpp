@@ -8,6 +8,7 @@
 #include "render/RenderGlobals.h"
 #include "resources/Texture.h"
 #include "scene/Model.h"
+#include "scene/ModelInstance.h"
 #include "scene/SceneMaps.h"
 
 #include <cstring>
@@ -155,6 +156,26 @@ TEST_F(ModelTest, FramesAreScaleThenRotationThenTranslation)
         D3DXMatrixRotationAxis(&rotation, &axis, 0.5f * i);
         EXPECT_TRUE(MatrixNear(model.frames[i], scaling * rotation * Translation(2, 4, 6))) << "frame " << i;
     }
+}
+
+TEST_F(ModelTest, TheFrameCountIsTheMostAnyNodeHas)
+{
+    auto root = Triangle("ROOT");
+    auto arm = Triangle("ARM");
+    AddSlidingKeys(*arm, 12);
+    auto hand = Triangle("HAND");
+    AddSlidingKeys(*hand, 30);
+    arm->AddChild(std::move(hand));
+    root->AddChild(std::move(arm));
+    Build(std::move(root));
+    EXPECT_EQ(model.frames.size(), 1u);
+    EXPECT_EQ(model.FrameCount(), 30);
+
+    // An animation that lives on the children alone can still be set.
+    CModelInstance instance;
+    instance.SetModel(&model);
+    instance.SetFrame(100);
+    EXPECT_EQ(instance.time, 29.0f);
 }
 
 TEST_F(ModelTest, ChildrenComposeWithTheirParents)

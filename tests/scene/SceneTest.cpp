@@ -13,9 +13,7 @@
 
 #include <cstring>
 
-namespace {
-
-void ResetSceneState()
+void ResetSceneGlobals()
 {
     // Models and meshes before the textures and materials they point at.
     DeleteAllModelsAndMeshes();
@@ -27,13 +25,11 @@ void ResetSceneState()
     detailLevel = 1;
 }
 
-} // namespace
-
 void SceneTest::SetUp()
 {
     ResetPlatformState();
     ResetRenderGlobals();
-    ResetSceneState();
+    ResetSceneGlobals();
     previousFolder = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     std::strncpy(startDirectory, dir.Path().c_str(), sizeof startDirectory - 1);
@@ -60,7 +56,7 @@ void SceneTest::SetUp()
 
 void SceneTest::TearDown()
 {
-    ResetSceneState();
+    ResetSceneGlobals();
     if (device) {
         device->EndScene();
         device->Release();

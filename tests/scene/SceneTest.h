@@ -14,6 +14,10 @@
 #include <memory>
 #include <string>
 
+// Empties the meshes, models, textures, materials, definitions and draw
+// lists, and forgets effect hooks, the current vertex buffer and hit tests.
+void ResetSceneGlobals();
+
 class SceneTest : public testing::Test {
 protected:
     void SetUp() override;
