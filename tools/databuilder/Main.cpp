@@ -1,0 +1,44 @@
+// floebound-data build OUTDIR: writes the game's data folder.
+// floebound-data preview OUTDIR: writes every picture as a PNG to look at.
+#include "tools/databuilder/DataFolder.h"
+#include "tools/databuilder/Pictures.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: floebound-data build OUTDIR\n"
+                         "       floebound-data preview OUTDIR\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return Usage();
+    const std::string command = argv[1];
+    const std::string folder = argv[2];
+    std::string error;
+    Font font;
+    if (!font.Load(fontPath, error)) {
+        std::fprintf(stderr, "floebound-data: %s\n", error.c_str());
+        return 1;
+    }
+    bool ok;
+    if (command == "build")
+        ok = BuildDataFolder(folder, font, error);
+    else if (command == "preview")
+        ok = WritePreviews(AllPictures(font), folder, error);
+    else
+        return Usage();
+    if (!ok) {
+        std::fprintf(stderr, "floebound-data: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,86 @@
+#include "tools/databuilder/ObjectsInfo.h"
+
+#include <array>
+#include <cctype>
+
+namespace {
+
+constexpr const char* noTexture = "NONE"; // a placeholder word: no such texture exists
+
+// Model textures must not share a name with the interface pictures in the
+// texture archive (the HUD's "HEROE.DDS" is the portrait, not the skin).
+ObjectDefinition Model(const char* name, const char* mesh, const char* texture1, const char* texture2, int classId,
+                       int transparent = 0, float scale = 1.0f)
+{
+    return {name, mesh, scale, texture1, texture2, transparent, classId, "-", 0};
+}
+
+ObjectDefinition Effect(const char* name)
+{
+    return {name, std::string("PARTICLES\\") + name + ".PAR", 1.0f, noTexture, noTexture, 0, CLASS_ID_OTHER, "-", 0};
+}
+
+// A sound's entry in the sound archive is its name without "WAVE_", in
+// upper case, as an Ogg Vorbis file.
+ObjectDefinition Sound(const char* name, float volume)
+{
+    std::string entry = std::string(name).substr(5);
+    for (char& c : entry)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return {name, entry + ".OGG", volume, noTexture, noTexture, 0, CLASS_ID_WAVE, "-", 0};
+}
+
+} // namespace
+
+std::vector<ObjectDefinition> GameDefinitions()
+{
+    std::vector<ObjectDefinition> table;
+    // Floes and mines, named by the boards (unloaded between levels).
+    table.push_back(Model("Floe", "FLOE.OBG", "FLOE_SKIN.DDS", noTexture, 1));
+    table.push_back(Model("MovingFloe", "MOVINGFLOE.OBG", "MOVINGFLOE_SKIN.DDS", noTexture, 1));
+    table.push_back(Model("Mine", "MINE.OBG", "MINE_SKIN.DDS", noTexture, 1));
+
+    // Enemies: the second texture is their frozen look.
+    for (const char* enemy : {"L1_ENEMY1", "L2_ENEMY1", "L3_ENEMY1", "L1_ENEMY2", "L3_ENEMY2", "L4_ENEMY2", "L5_ENEMY2"}) {
+        const std::string base(enemy);
+        table.push_back({base, base + ".OBG", 1.0f, base + "_SKIN.DDS", base + "_FROZEN.DDS", 0, 2, "-", 0});
+    }
+
+    // Fish, the marlin and the bonuses stay loaded for the whole game.
+    for (int number = 1; number <= 5; ++number) {
+        const std::string n = std::to_string(number);
+        table.push_back({"Fish" + n, "FISH" + n + ".OBG", 1.0f, "FISH" + n + "_SKIN.DDS", noTexture, 0, 6, "-", 0});
+    }
+    table.push_back(Model("Marlin", "MARLIN.OBG", "MARLIN_SKIN.DDS", noTexture, 6));
+    table.push_back(Model("AddLifeBonus", "ADDLIFE.OBG", "ADDLIFE_SKIN.DDS", noTexture, 6));
+    table.push_back(Model("VikingHelmetBonus", "VIKINGHELMET.OBG", "VIKINGHELMET_SKIN.DDS", noTexture, 6));
+    table.push_back(Model("SuperHeroeBonus", "SUPERHERO.OBG", "SUPERHERO_SKIN.DDS", noTexture, 6));
+    table.push_back(Model("SnowStormBonus", "SNOWSTORM.OBG", "SNOWSTORM_SKIN.DDS", noTexture, 6));
+    table.push_back(Model("FastMoveBonus", "FASTMOVE.OBG", "FASTMOVE_SKIN.DDS", noTexture, 6));
+    table.push_back(Model("MoreFishesBonus", "MOREFISH.OBG", "MOREFISH_SKIN.DDS", noTexture, 6));
+    table.push_back(Model("SmallDiamondBonus", "SMALLDIAMOND.OBG", "DIAMOND_SKIN.DDS", noTexture, 6, 1));
+    table.push_back(Model("LargeDiamondBonus", "LARGEDIAMOND.OBG", "DIAMOND_SKIN.DDS", noTexture, 6, 1));
+
+    // The hero, the load he carries, his wife (her second texture dresses
+    // her ribbon and beads) and the water plane.
+    table.push_back(Model("Heroe", "HERO.OBG", "HERO_SKIN.DDS", noTexture, 6));
+    table.push_back(Model("SlotFish1", "SLOTFISH1.OBG", "FISH1_SKIN.DDS", noTexture, 6));
+    table.push_back(Model("Wife", "WIFE.OBG", "WIFE_SKIN.DDS", "WIFE_RIBBON.DDS", 6));
+    table.push_back(Model("WATER", "WATER.OBG", noTexture, noTexture, 6));
+
+    // Particle effects: explosions, splashes and bonus sparkles.
+    for (const char* effect : {"P_WYBUCH", "P_PLUSK", "P_POWERUP_VH", "P_POWERUP_SH", "P_POWERUP_SS", "P_POWERUP_AL",
+                               "P_POWERUP_FM", "P_POWERUP_MF", "P_SMALLDIAMOND", "P_LARGEDIAMOND"})
+        table.push_back(Effect(effect));
+
+    // Sounds; the interface clicks a little quieter than the world.
+    for (const char* name : {"WAVE_Interface1", "WAVE_Interface2", "WAVE_Interface3"})
+        table.push_back(Sound(name, 0.8f));
+    for (const char* name : {"WAVE_DeadEnemy", "WAVE_Explosion", "WAVE_HeroeBJump", "WAVE_HeroeDeath",
+                             "WAVE_HeroeEnter", "WAVE_HeroeJump", "WAVE_LevelComplete", "WAVE_PutFish",
+                             "WAVE_TakeBonus", "WAVE_TakeBonus_AL", "WAVE_TakeBonus_FM", "WAVE_TakeBonus_LD",
+                             "WAVE_TakeBonus_MF", "WAVE_TakeBonus_SD", "WAVE_TakeBonus_SH", "WAVE_TakeBonus_SS",
+                             "WAVE_TakeBonus_VH", "WAVE_TakeFish", "WAVE_TakeMarlin", "WAVE_TimeOver"})
+        table.push_back(Sound(name, 1.0f));
+    return table;
+}
