@@ -5,20 +5,17 @@
 
 namespace {
 
-std::uint64_t measureWindowStart = 0;
-std::int32_t measureWindowFrames = 0;
-
 void AdvanceFrameClock()
 {
     const std::uint64_t now = timeGetTime();
     frameTime = static_cast<std::int64_t>(now - lastFrameTick);
     lastFrameTick = now;
     ++frameNumber;
-    ++measureWindowFrames;
-    if (now - measureWindowStart >= 1000) {
-        measureWindowStart = now;
-        framesPerSecond = measureWindowFrames;
-        measureWindowFrames = 0;
+    ++frameWindowCount;
+    if (now - frameWindowStart >= 1000) {
+        frameWindowStart = now;
+        framesPerSecond = frameWindowCount;
+        frameWindowCount = 0;
     }
 }
 

@@ -3,6 +3,9 @@
 #include "platform/Window.h"
 #include "render/RenderGlobals.h"
 #include "resources/Archives.h"
+#include "resources/TextureHost.h"
+#include "resources/TextureSet.h"
+#include "scene/SceneMaps.h"
 
 #include <unistd.h>
 
@@ -89,6 +92,8 @@ bool CreateRenderDevice(HWND window, std::int32_t modeIndex)
     if (!getcwd(startDirectory, sizeof startDirectory))
         startDirectory[0] = '\0';
     OpenRenderArchives();
+    SetTextureHost({&device, startDirectory, &ReportRenderError});
+    ConnectModelUnloading();
     renderStatus |= RS_DEVICE_READY;
     return true;
 }
@@ -146,6 +151,8 @@ bool ChangeDisplayMode(std::int32_t modeIndex)
 void DestroyRenderDevice()
 {
     CloseRenderArchives();
+    DeleteAllModelsAndMeshes();
+    textureMap.Clear();
     if (device) {
         device->Release();
         device = nullptr;

@@ -16,6 +16,8 @@ std::uint64_t lastFrameTick = 0;
 std::int64_t frameTime = 0;
 std::uint64_t frameNumber = 0;
 std::int32_t framesPerSecond = 0;
+std::uint64_t frameWindowStart = 0;
+std::int32_t frameWindowCount = 0;
 
 D3DCOLOR clearColor = 0;
 D3DXVECTOR3 cameraEye(0.0f, 0.0f, -500.0f);
@@ -48,6 +50,8 @@ void ResetRenderGlobals()
     frameTime = 0;
     frameNumber = 0;
     framesPerSecond = 0;
+    frameWindowStart = 0;
+    frameWindowCount = 0;
     clearColor = 0;
     cameraEye = D3DXVECTOR3(0.0f, 0.0f, -500.0f);
     cameraTarget = D3DXVECTOR3();

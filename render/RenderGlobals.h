@@ -32,6 +32,9 @@ extern std::uint64_t lastFrameTick;
 extern std::int64_t frameTime;
 extern std::uint64_t frameNumber;
 extern std::int32_t framesPerSecond;
+// The measuring window behind framesPerSecond: its start and frames so far.
+extern std::uint64_t frameWindowStart;
+extern std::int32_t frameWindowCount;
 
 extern D3DCOLOR clearColor;
 extern D3DXVECTOR3 cameraEye;

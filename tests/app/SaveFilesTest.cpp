@@ -44,7 +44,8 @@ protected:
     {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
-        mainMenu = CGMainMenu{};
+        mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
+        mainMenu.continueEnabled = 0;
     }
     void TearDown() override { std::filesystem::current_path(previous); }
 

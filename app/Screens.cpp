@@ -1,0 +1,36 @@
+#include "app/Screens.h"
+#include "app/GameState.h"
+#include "game/Hero.h"
+#include "game/Level.h"
+#include "render/RenderGlobals.h"
+#include "ui/ScreenSet.h"
+#include "ui/Screens.h"
+
+void LoadScreens()
+{
+    theHero = nullptr;
+    LayoutMinimap();
+    minimapVisible = 1;
+    LayoutScreenSet();
+    inLevel = 0;
+    levelNumber = 1;
+}
+
+void ReloadScreens()
+{
+    LayoutMinimap();
+    minimapVisible = 1;
+    LayoutScreenSet();
+}
+
+void UnloadScreens() { ReleaseScreenSet(); }
+
+void ReleaseScreens()
+{
+    EndLevel();
+    ReleaseScreenSet();
+}
+
+void SuspendScreens() { SuspendScreenSet(); }
+
+bool ResumeScreens() { return ResumeScreenSet(); }

@@ -1,0 +1,3 @@
+#include "game/PlacementSeed.h"
+
+std::uint32_t placementSeed = 0;

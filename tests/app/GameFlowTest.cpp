@@ -1,0 +1,393 @@
+// The game-flow state machine: entry actions, per-frame rules, input
+// dispatch, continue and new game, the camera.
+#include "app/GameInput.h"
+#include "app/GameState.h"
+#include "app/HeroControl.h"
+#include "app/LevelScreens.h"
+#include "app/Profiles.h"
+#include "game/Hero.h"
+#include "game/Level.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/PlatformState.h"
+#include "render/RenderGlobals.h"
+#include "ui/MainMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class GameFlowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetPlatformState();
+        ResetRenderGlobals();
+        ResetGameFlow();
+        ResetLevelState();
+        mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
+        mainMenu.continueEnabled = 0;
+        for (UserProfile& p : profiles)
+            p = UserProfile{};
+        currentUser = -1;
+        SetClock(&clock);
+    }
+    void TearDown() override
+    {
+        ResetLevelState();
+        ResetPlatformState();
+    }
+
+    void MakeCurrentUser(int level, int checkpointLevel)
+    {
+        const std::int32_t name[kNameLength] = {1, 2, 3, 0, 0};
+        CreateProfile(0, name);
+        profiles[0].level = level;
+        profiles[0].score = 500;
+        profiles[0].lives = 4;
+        profiles[0].checkpointLevel = checkpointLevel;
+        profiles[0].checkpointScore = 200;
+        profiles[0].checkpointLives = 2;
+        SelectProfile(0);
+    }
+
+    VirtualClock clock{5000};
+};
+
+// A hero standing still at a position, recording the moves given to him.
+class StandingHero : public CGHeroe {
+public:
+    StandingHero(float x, float z) : x_(x), z_(z) {}
+    void Move(int direction) override
+    {
+        moves += std::to_string(direction);
+        moveStart = 1;
+    }
+    bool HasBody() const override { return true; }
+    float PositionX() const override { return x_; }
+    float PositionZ() const override { return z_; }
+    std::string moves;
+
+private:
+    float x_, z_;
+};
+
+} // namespace
+
+TEST_F(GameFlowTest, EntryActionsSeeThePreviousStateAndClearTheColour)
+{
+    clearColor = 0xFF0000FF;
+    gameState = GS_HIGH_SCORES;
+    SetGameState(GS_DIFFICULTY);
+    EXPECT_EQ(gameState, GS_DIFFICULTY);
+    EXPECT_EQ(clearColor, 0u);
+}
+
+TEST_F(GameFlowTest, PlayingEntryRestartsTheFrameClock)
+{
+    lastFrameTick = 10;
+    SetGameState(GS_PLAYING);
+    EXPECT_EQ(lastFrameTick, 5000u);
+}
+
+TEST_F(GameFlowTest, LevelIntroEntryNotesTheTime)
+{
+    SetGameState(GS_LEVEL_INTRO);
+    EXPECT_EQ(levelIntroStart, 5000u);
+}
+
+struct ContinueCase {
+    const char* name;
+    bool hasUser;
+    int level;
+    int checkpointLevel;
+    bool enabled;
+};
+
+class MainMenuContinue : public GameFlowTest, public testing::WithParamInterface<ContinueCase> {};
+
+TEST_P(MainMenuContinue, IsOfferedForProgressOrACheckpoint)
+{
+    if (GetParam().hasUser)
+        MakeCurrentUser(GetParam().level, GetParam().checkpointLevel);
+    mainMenu.selectedEntry = 0;
+    SetGameState(GS_MAIN_MENU);
+    EXPECT_EQ(mainMenu.continueEnabled, GetParam().enabled ? 1 : 0);
+    EXPECT_EQ(mainMenu.selectedEntry, GetParam().enabled ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFlow, MainMenuContinue,
+    testing::Values(ContinueCase{"NoUser", false, 1, -1, false},
+                    ContinueCase{"FreshProfile", true, 1, -1, false},
+                    ContinueCase{"LevelReached", true, 4, -1, true},
+                    ContinueCase{"CheckpointOnly", true, 1, 13, true},
+                    ContinueCase{"CheckpointOfOne", true, 1, 1, false},
+                    ContinueCase{"LevelZero", true, 0, 1, true}),
+    [](const testing::TestParamInfo<ContinueCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GameFlowTest, MainMenuShowsTheCurrentUsersName)
+{
+    MakeCurrentUser(1, -1);
+    SetGameState(GS_MAIN_MENU);
+    EXPECT_EQ(mainMenu.userCaption.codes[0], 1);
+    EXPECT_EQ(mainMenu.userCaption.codes[2], 3);
+}
+
+struct FrameRuleCase {
+    std::int32_t state;
+    int cursorVisible; // -1: unchanged
+    bool zeroesFrameTime;
+};
+
+class FrameRules : public GameFlowTest, public testing::WithParamInterface<FrameRuleCase> {};
+
+TEST_P(FrameRules, SetCursorAndFrameDelta)
+{
+    gameState = GetParam().state;
+    cursorVisible = 7;
+    frameTime = 40;
+    UpdateGameState();
+    if (GetParam().cursorVisible < 0)
+        EXPECT_EQ(cursorVisible, 7);
+    else
+        EXPECT_EQ(cursorVisible, GetParam().cursorVisible);
+    EXPECT_EQ(frameTime, GetParam().zeroesFrameTime ? 0 : 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFlow, FrameRules,
+                         testing::Values(FrameRuleCase{GS_START, -1, false},
+                                         FrameRuleCase{GS_MAIN_MENU, 1, false},
+                                         FrameRuleCase{GS_DIFFICULTY, 1, false},
+                                         FrameRuleCase{GS_HIGH_SCORES, 0, true},
+                                         FrameRuleCase{GS_OPTIONS, 1, false},
+                                         FrameRuleCase{GS_USERS, 1, false},
+                                         FrameRuleCase{GS_GAME_MENU, 1, true},
+                                         FrameRuleCase{GS_GAME_OPTIONS, 1, true},
+                                         FrameRuleCase{GS_PLAYING, 0, false},
+                                         FrameRuleCase{GS_ENTER_NAME, 1, true},
+                                         FrameRuleCase{GS_QUIT, -1, false}));
+
+TEST_F(GameFlowTest, PlayingAdvancesTheGameClockUnlessPaused)
+{
+    gameState = GS_PLAYING;
+    frameTime = 43;
+    UpdateGameState();
+    EXPECT_EQ(gameClock, 43);
+    appPaused = 1;
+    frameTime = 500;
+    UpdateGameState();
+    EXPECT_EQ(frameTime, 0);
+    EXPECT_EQ(gameClock, 43);
+}
+
+struct KeyCase {
+    const char* name;
+    std::int32_t state;
+    int key;
+    std::int32_t expected;
+};
+
+class BackKeys : public GameFlowTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(BackKeys, LeadWhereTheTableSays)
+{
+    gameState = GetParam().state;
+    DispatchKey(GetParam().key);
+    EXPECT_EQ(gameState, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFlow, BackKeys,
+    testing::Values(KeyCase{"HighScoresEnter", GS_HIGH_SCORES, VK_RETURN, GS_MAIN_MENU},
+                    KeyCase{"HighScoresEscape", GS_HIGH_SCORES, VK_ESCAPE, GS_MAIN_MENU},
+                    KeyCase{"DifficultyEscape", GS_DIFFICULTY, VK_ESCAPE, GS_MAIN_MENU},
+                    KeyCase{"PlayingEscapeOpensTheMenu", GS_PLAYING, VK_ESCAPE, GS_GAME_MENU},
+                    KeyCase{"MainMenuEscapeIgnored", GS_MAIN_MENU, VK_ESCAPE, GS_MAIN_MENU},
+                    KeyCase{"IntroIgnoresEverything", GS_LEVEL_INTRO, VK_ESCAPE, GS_LEVEL_INTRO},
+                    KeyCase{"LevelEndEscapeIgnored", GS_LEVEL_END, VK_ESCAPE, GS_LEVEL_END}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GameFlowTest, EscapeOnAScriptedBoardSkipsItWithTheStartingLives)
+{
+    gameState = GS_PLAYING;
+    isScripted = 1;
+    levelNumber = 36;
+    firstLevel = 4;
+    livesAtLevelStart = 3;
+    livesCarried = 1;
+    DispatchKey(VK_ESCAPE);
+    EXPECT_EQ(gameState, GS_LEVEL_INTRO);
+    EXPECT_EQ(levelNumber, 4);
+    EXPECT_EQ(livesCarried, 3);
+}
+
+TEST_F(GameFlowTest, MinimapKeyWorksOnlyInNormalPlay)
+{
+    gameState = GS_MAIN_MENU;
+    DispatchKey('M');
+    EXPECT_EQ(minimapVisible, 1);
+    gameState = GS_PLAYING;
+    isScripted = 1;
+    DispatchKey('M');
+    EXPECT_EQ(minimapVisible, 1);
+    isScripted = 0;
+    DispatchKey('M');
+    EXPECT_EQ(minimapVisible, 0);
+    DispatchKey('M');
+    EXPECT_EQ(minimapVisible, 1);
+    EXPECT_FALSE(DispatchKey('Q'));
+}
+
+TEST_F(GameFlowTest, MainMenuKeysWrapAroundTheEntriesTakingPart)
+{
+    gameState = GS_MAIN_MENU;
+    mainMenu.continueEnabled = 0;
+    mainMenu.selectedEntry = 1;
+    DispatchKey(VK_UP);
+    EXPECT_EQ(mainMenu.selectedEntry, 5);
+    DispatchKey(VK_DOWN);
+    EXPECT_EQ(mainMenu.selectedEntry, 1);
+    mainMenu.continueEnabled = 1;
+    mainMenu.selectedEntry = 0;
+    DispatchKey(VK_UP);
+    EXPECT_EQ(mainMenu.selectedEntry, 5);
+    DispatchKey(VK_DOWN);
+    EXPECT_EQ(mainMenu.selectedEntry, 0);
+}
+
+TEST_F(GameFlowTest, MainMenuQuitEntryEndsTheGame)
+{
+    gameState = GS_MAIN_MENU;
+    mainMenu.selectedEntry = 5;
+    DispatchKey(VK_RETURN);
+    EXPECT_EQ(gameState, GS_QUIT);
+}
+
+struct ContinueGameCase {
+    const char* name;
+    int level;
+    int checkpointLevel;
+    int expectedLevel, expectedScore, expectedLives;
+};
+
+class ContinueGameTest : public GameFlowTest, public testing::WithParamInterface<ContinueGameCase> {};
+
+TEST_P(ContinueGameTest, PrefersProgressThenCheckpointThenAFreshStart)
+{
+    MakeCurrentUser(GetParam().level, GetParam().checkpointLevel);
+    firstLevel = 2;
+    ContinueGame();
+    EXPECT_EQ(levelNumber, GetParam().expectedLevel);
+    EXPECT_EQ(score, GetParam().expectedScore);
+    EXPECT_EQ(livesCarried, GetParam().expectedLives);
+    EXPECT_EQ(gameState, GS_LEVEL_INTRO);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFlow, ContinueGameTest,
+                         testing::Values(ContinueGameCase{"Progress", 7, 13, 7, 500, 4},
+                                         ContinueGameCase{"Checkpoint", 1, 13, 13, 200, 2},
+                                         ContinueGameCase{"Fresh", 0, 1, 2, 0, 90}),
+                         [](const testing::TestParamInfo<ContinueGameCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(GameFlowTest, NewGameStartsAtTheFirstLevelWithThreeLives)
+{
+    firstLevel = 5;
+    score = 999;
+    livesCarried = 9;
+    inLevel = 1;
+    NewGame();
+    EXPECT_EQ(inLevel, 0);
+    EXPECT_EQ(levelNumber, 5);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(livesCarried, 3);
+    EXPECT_EQ(gameState, GS_LEVEL_INTRO);
+}
+
+TEST_F(GameFlowTest, KeysAreGivenInTheOrderLeftRightUpDown)
+{
+    StandingHero hero(100.0f, 100.0f);
+    theHero = &hero;
+    SetKeyDown(VK_RIGHT, true);
+    SetKeyDown(VK_LEFT, true);
+    UpdateHeroControl();
+    EXPECT_EQ(hero.moves, "1");
+    // Moving: no further move until he stands still again.
+    UpdateHeroControl();
+    EXPECT_EQ(hero.moves, "1");
+    hero.moveStart = 0;
+    SetKeyDown(VK_LEFT, false);
+    SetKeyDown(VK_RIGHT, false);
+    SetKeyDown(VK_DOWN, true);
+    UpdateHeroControl();
+    EXPECT_EQ(hero.moves, "13");
+    theHero = nullptr;
+}
+
+TEST_F(GameFlowTest, ScriptedBoardsTakeTheirMovesAfterOneSecond)
+{
+    StandingHero hero(0.0f, 0.0f);
+    theHero = &hero;
+    isScripted = 1;
+    scriptedMoves = {4, 2};
+    gameClock = 7000;
+    levelElapsed = 1000;
+    SetKeyDown(VK_LEFT, true);
+    UpdateHeroControl();
+    EXPECT_EQ(hero.moves, "");
+    levelElapsed = 1001;
+    UpdateHeroControl();
+    EXPECT_EQ(hero.moves, "4");
+    hero.moveStart = 0;
+    UpdateHeroControl();
+    hero.moveStart = 0;
+    UpdateHeroControl();
+    EXPECT_EQ(hero.moves, "42");
+    EXPECT_EQ(levelEndTime, 7000);
+    theHero = nullptr;
+}
+
+TEST(Camera, StartsBehindTheHero)
+{
+    const CameraPlacement camera = StartCamera(100.0f, 50.0f);
+    EXPECT_FLOAT_EQ(camera.targetX, 356.0f);
+    EXPECT_FLOAT_EQ(camera.targetY, 0.0f);
+    EXPECT_FLOAT_EQ(camera.targetZ, 306.0f);
+    EXPECT_FLOAT_EQ(camera.eyeX, 356.0f);
+    EXPECT_FLOAT_EQ(camera.eyeY, 116.666664f);
+    EXPECT_FLOAT_EQ(camera.eyeZ, -44.0f);
+}
+
+TEST(Camera, EyeStaysInsideItsBoxWhereverTheHeroGoes)
+{
+    const float positions[][2] = {{-5000, -5000}, {5000, 5000}, {-5000, 5000}, {352, 0}, {700, -300}};
+    for (const auto& p : positions) {
+        CameraPlacement camera = StartCamera(0.0f, 0.0f);
+        for (int frame = 0; frame < 400; ++frame)
+            camera = FollowCamera(camera, p[0], p[1], 150);
+        EXPECT_GE(camera.eyeX, 64.0f - 0.01f) << p[0];
+        EXPECT_LE(camera.eyeX, 640.0f + 0.01f) << p[0];
+        EXPECT_GE(camera.eyeZ, -260.0f - 0.01f) << p[1];
+        EXPECT_LE(camera.eyeZ, 256.0f + 0.01f) << p[1];
+        EXPECT_FLOAT_EQ(camera.eyeY, 180.0f);
+        EXPECT_FLOAT_EQ(camera.targetX, 352.0f);
+        EXPECT_FLOAT_EQ(camera.targetZ, p[1] + 960.0f);
+    }
+}
+
+TEST(Camera, EasesByWholeFrameStepsCappedAtThreeAndAHalf)
+{
+    // Hero right in front of the camera line: the wanted eye is (352, z - 350).
+    const CameraPlacement start{0.0f, 180.0f, 0.0f, 0, 0, 0};
+    const CameraPlacement shortFrame = FollowCamera(start, 352.0f, 0.0f, 41); // k = 0
+    EXPECT_FLOAT_EQ(shortFrame.eyeX, 0.0f);
+    const CameraPlacement oneStep = FollowCamera(start, 352.0f, 0.0f, 84); // k = 2
+    EXPECT_NEAR(oneStep.eyeX, 352.0f * 0.06666667f * 2.0f, 1e-3f);
+    EXPECT_NEAR(oneStep.eyeZ, -260.0f * 0.14285715f * 2.0f, 1e-3f);
+    const CameraPlacement capped = FollowCamera(start, 352.0f, 0.0f, 10000);
+    EXPECT_NEAR(capped.eyeX, 352.0f * 0.06666667f * 3.5714285f, 1e-3f);
+}
