@@ -81,15 +81,11 @@ bool CGMusicThread::CreateBuffer()
 {
     if (!directSound)
         return false;
-    const auto channels = static_cast<std::uint16_t>(decoder.Channels());
     SoundBufferDesc desc;
     desc.flags = SOUND_BUFFER_CTRL_VOLUME;
     desc.bufferBytes = kRingSize;
-    desc.format.channels = channels;
-    desc.format.samplesPerSec = static_cast<std::uint32_t>(decoder.SampleRate());
-    desc.format.bitsPerSample = 16;
-    desc.format.blockAlign = static_cast<std::uint16_t>(2 * channels);
-    desc.format.avgBytesPerSec = desc.format.samplesPerSec * desc.format.blockAlign;
+    desc.format = Pcm16Format(static_cast<std::uint16_t>(decoder.Channels()),
+                              static_cast<std::uint32_t>(decoder.SampleRate()));
     buffer = directSound->CreateSoundBuffer(desc);
     return buffer != nullptr;
 }

@@ -36,13 +36,7 @@ bool HasUsableDriver(const SoundDevice& device)
 bool SetPrimaryFormat(SoundDevice& device)
 {
     const std::unique_ptr<PrimarySoundBuffer> primary = device.CreatePrimaryBuffer();
-    SoundFormat format;
-    format.channels = 2;
-    format.samplesPerSec = 22050;
-    format.bitsPerSample = 16;
-    format.blockAlign = 4;
-    format.avgBytesPerSec = 88200;
-    return primary && primary->SetFormat(format);
+    return primary && primary->SetFormat(Pcm16Format(2, 22050));
 }
 
 } // namespace

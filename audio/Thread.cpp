@@ -14,8 +14,10 @@ std::uint32_t CGThread::EntryRoutine(void* self)
 {
     auto* thread = static_cast<CGThread*>(self);
     thread->Run();
-    thread->running.store(0);
+    // Finished first: an owner that sees the flag cleared may start again at
+    // once, and Start must then find this thread finished, not alive.
     thread->finished.store(true);
+    thread->running.store(0);
     return 0;
 }
 

@@ -10,19 +10,13 @@ constexpr std::size_t kMaxNameLength = 255;
 bool CWAVEData::LoadFromBytes(std::string_view waveName, const void* bytes, std::size_t size)
 {
     const std::vector<std::uint8_t> image = DecodeOggToWave(bytes, size);
-    WaveHeader header;
+    WaveHeader decoded;
     // The length is what was decoded: the chunk size only bounds it, and a
     // length taken from it would cut the end off short sounds.
-    if (!ReadWaveHeader(image, &header) || header.dataSize == 0)
+    if (!ReadWaveHeader(image, &decoded) || decoded.dataSize == 0)
         return false;
-    formatTag = header.formatTag;
-    channels = header.channels;
-    sampleRate = header.sampleRate;
-    avgBytesPerSec = header.avgBytesPerSec;
-    blockAlign = header.blockAlign;
-    bitsPerSample = header.bitsPerSample;
-    riffChunkSize = header.riffChunkSize;
-    dataLength = header.dataSize;
+    header = decoded;
+    dataLength = decoded.dataSize;
     data.assign(image.begin() + kWaveHeaderSize, image.begin() + kWaveHeaderSize + dataLength);
     name = waveName.substr(0, kMaxNameLength);
     return true;

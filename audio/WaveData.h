@@ -1,6 +1,8 @@
 #pragma once
 // CWAVEData: one sound effect decoded once into 16-bit PCM and kept until
 // sound shuts down.
+#include "audio/WaveImage.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,14 +20,8 @@ public:
     // The same for an archive entry whose bytes are loaded.
     bool LoadFromEntry(const CGFile& entry);
 
-    // The header of the decoded image.
-    std::uint16_t formatTag = 0;
-    std::uint16_t channels = 0;
-    std::uint32_t sampleRate = 0;
-    std::uint32_t avgBytesPerSec = 0;
-    std::uint16_t blockAlign = 0;
-    std::uint16_t bitsPerSample = 0;
-    std::uint32_t riffChunkSize = 0;
+    // The header of the decoded image (always 16-bit mono or stereo PCM).
+    WaveHeader header;
     // The bytes of PCM actually decoded.
     std::uint32_t dataLength = 0;
     std::vector<std::uint8_t> data;

@@ -18,20 +18,10 @@ bool CGWaveSound::Create(const CWAVEData& wave)
     if (!directSound || wave.dataLength <= kTailBytes || wave.data.size() < wave.dataLength)
         return false;
 
-    description.length = wave.dataLength - kTailBytes;
-    description.sampleRate = wave.sampleRate;
-    description.channels = wave.channels > 1 ? 2 : 1;
-    description.bitsPerSample = wave.bitsPerSample;
-    description.bytesPerSec = wave.sampleRate * wave.blockAlign;
-
     SoundBufferDesc desc;
     desc.flags = SOUND_BUFFER_CTRL_VOLUME;
-    desc.bufferBytes = description.length;
-    desc.format.channels = description.channels;
-    desc.format.samplesPerSec = description.sampleRate;
-    desc.format.bitsPerSample = description.bitsPerSample;
-    desc.format.blockAlign = wave.blockAlign;
-    desc.format.avgBytesPerSec = description.bytesPerSec;
+    desc.bufferBytes = wave.dataLength - kTailBytes;
+    desc.format = Pcm16Format(wave.header.channels > 1 ? 2 : 1, wave.header.sampleRate);
     buffer = directSound->CreateSoundBuffer(desc);
     if (!buffer)
         return false;

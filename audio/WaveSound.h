@@ -41,16 +41,7 @@ public:
     int volume = 255;
 
 private:
-    struct Description {
-        std::uint32_t length = 0;
-        std::uint32_t sampleRate = 0;
-        std::uint16_t channels = 0;
-        std::uint32_t bytesPerSec = 0;
-        std::uint16_t bitsPerSample = 0;
-    };
-
     std::int32_t attenuation = 0;
-    Description description;
     std::unique_ptr<SoundBuffer> buffer;
     std::string name;
 };

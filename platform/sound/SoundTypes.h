@@ -17,6 +17,13 @@ struct SoundFormat {
     std::uint16_t bitsPerSample = 0;
 };
 
+// 16-bit PCM of `channels` channels at `rate` Hz.
+constexpr SoundFormat Pcm16Format(std::uint16_t channels, std::uint32_t rate)
+{
+    const auto blockAlign = static_cast<std::uint16_t>(2 * channels);
+    return SoundFormat{SOUND_FORMAT_PCM, channels, rate, rate * blockAlign, blockAlign, 16};
+}
+
 // Secondary buffer capabilities.
 constexpr std::uint32_t SOUND_BUFFER_CTRL_VOLUME = 0x01;
 

@@ -48,11 +48,7 @@ std::unique_ptr<SoundBuffer> MakeFilledBuffer(SoundDevice& device, int channels,
     SoundBufferDesc desc;
     desc.flags = SOUND_BUFFER_CTRL_VOLUME;
     desc.bufferBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    desc.format.channels = static_cast<std::uint16_t>(channels);
-    desc.format.samplesPerSec = rate;
-    desc.format.bitsPerSample = 16;
-    desc.format.blockAlign = static_cast<std::uint16_t>(2 * channels);
-    desc.format.avgBytesPerSec = rate * desc.format.blockAlign;
+    desc.format = Pcm16Format(static_cast<std::uint16_t>(channels), rate);
     auto buffer = device.CreateSoundBuffer(desc);
     SoundLockRegions regions;
     if (!buffer || !buffer->Lock(0, 0, &regions, SOUND_LOCK_ENTIRE_BUFFER))
@@ -100,6 +96,18 @@ bool SoundTest::StartSound(const std::vector<Sound>& sounds)
     std::filesystem::create_directories(dir.Path() / "Sound");
     EXPECT_TRUE(WriteFolderFile((dir.Path() / "Sound" / "SOUND.ff").string(), entries, error)) << error;
     return InitSound(&window);
+}
+
+void MusicTest::SetUp()
+{
+    SoundTest::SetUp();
+    ASSERT_TRUE(StartSound({}));
+}
+
+void MusicTest::TearDown()
+{
+    music.Stop();
+    SoundTest::TearDown();
 }
 
 OutputPump::OutputPump(NullSoundOutput& output, double speed) : output(output)

@@ -1,5 +1,6 @@
 #pragma once
 // Sound data, a null device and measurements shared by the audio tests.
+#include "audio/MusicThread.h"
 #include "platform/WindowSystem.h"
 #include "platform/sound/NullSoundOutput.h"
 #include "platform/sound/SoundDevice.h"
@@ -72,6 +73,16 @@ protected:
 
 private:
     std::filesystem::path previousFolder;
+};
+
+// Sound started without sounds, and a music thread of the case's own that
+// is stopped before sound shuts down.
+class MusicTest : public SoundTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CGMusicThread music;
 };
 
 // Pulls the mixed output on a thread of its own at `speed` times real time,

@@ -13,23 +13,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-class MusicRaceTest : public SoundTest {
-protected:
-    void SetUp() override
-    {
-        SoundTest::SetUp();
-        ASSERT_TRUE(StartSound({}));
-    }
-
-    void TearDown() override
-    {
-        music.Stop();
-        SoundTest::TearDown();
-    }
-
-    CGMusicThread music;
-};
+using MusicRaceTest = MusicTest;
 
 } // namespace
 

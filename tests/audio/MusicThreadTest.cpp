@@ -57,22 +57,7 @@ std::vector<std::int16_t> Scaled(const std::vector<std::int16_t>& reference, std
     return out;
 }
 
-class MusicThreadTest : public SoundTest {
-protected:
-    void SetUp() override
-    {
-        SoundTest::SetUp();
-        ASSERT_TRUE(StartSound({}));
-    }
-
-    void TearDown() override
-    {
-        music.Stop();
-        SoundTest::TearDown();
-    }
-
-    CGMusicThread music;
-};
+using MusicThreadTest = MusicTest;
 
 } // namespace
 
@@ -102,7 +87,7 @@ struct VolumeCase {
     std::int32_t stored;
 };
 
-class MusicVolumeTest : public MusicThreadTest, public testing::WithParamInterface<VolumeCase> {};
+class MusicVolumeTest : public MusicTest, public testing::WithParamInterface<VolumeCase> {};
 
 TEST_P(MusicVolumeTest, IsKeptWithinTheAttenuationRange)
 {

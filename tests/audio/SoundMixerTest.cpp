@@ -98,13 +98,7 @@ TEST_P(SoundMixerRateTest, ResamplesLinearlyToTheOutputRate)
 {
     const RateCase rates = GetParam();
     auto primary = device().CreatePrimaryBuffer();
-    SoundFormat format;
-    format.channels = 2;
-    format.samplesPerSec = rates.outputRate;
-    format.bitsPerSample = 16;
-    format.blockAlign = 4;
-    format.avgBytesPerSec = rates.outputRate * 4;
-    ASSERT_TRUE(primary->SetFormat(format));
+    ASSERT_TRUE(primary->SetFormat(Pcm16Format(2, rates.outputRate)));
     EXPECT_EQ(null.installed.output.OpenRate(), rates.outputRate);
 
     auto buffer = MakeFilledBuffer(device(), 1, rates.sourceRate, Ramp(200, 1));

@@ -105,10 +105,10 @@ TEST(CWAVEDataTest, KeepsTheLengthActuallyDecoded)
     ASSERT_TRUE(wave.LoadFromBytes("JUMP.OGG", piece.data(), piece.size()));
     EXPECT_EQ(wave.dataLength, 10000u);
     EXPECT_EQ(wave.data.size(), 10000u);
-    EXPECT_EQ(wave.riffChunkSize, 2 * (5000u + 10000u) + 37);
-    EXPECT_EQ(wave.channels, 1);
-    EXPECT_EQ(wave.sampleRate, 22050u);
-    EXPECT_EQ(wave.blockAlign, 2);
+    EXPECT_EQ(wave.header.riffChunkSize, 2 * (5000u + 10000u) + 37);
+    EXPECT_EQ(wave.header.channels, 1);
+    EXPECT_EQ(wave.header.sampleRate, 22050u);
+    EXPECT_EQ(wave.header.blockAlign, 2);
     EXPECT_EQ(wave.name, "JUMP.OGG");
     EXPECT_EQ(wave.volume, 255);
 }
@@ -133,11 +133,11 @@ protected:
     static CWAVEData WaveOf(std::uint32_t bytes)
     {
         CWAVEData wave;
-        wave.formatTag = 1;
-        wave.channels = 2;
-        wave.sampleRate = 22050;
-        wave.blockAlign = 4;
-        wave.bitsPerSample = 16;
+        wave.header.formatTag = 1;
+        wave.header.channels = 2;
+        wave.header.sampleRate = 22050;
+        wave.header.blockAlign = 4;
+        wave.header.bitsPerSample = 16;
         wave.dataLength = bytes;
         wave.data.assign(bytes, 0);
         for (std::uint32_t i = 0; i < bytes; ++i)
