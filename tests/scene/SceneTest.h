@@ -6,6 +6,7 @@
 // and end of each case.
 #include "platform/graphics/recording/GraphicsRecorder.h"
 #include "scene/Mesh.h"
+#include "support/RecordingDevice.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -37,5 +38,5 @@ protected:
 
 private:
     std::filesystem::path previousFolder;
-    IDirect3D8* adapter = nullptr;
+    RecordingRenderDevice recording;
 };

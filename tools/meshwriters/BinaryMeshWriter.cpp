@@ -11,16 +11,12 @@ void AppendU16(std::string& out, std::uint16_t value)
     out.push_back(static_cast<char>(value >> 8));
 }
 
-bool CheckBinaryNames(const CMesh& frame, std::string& error)
+bool CheckBinaryNames(const CMesh& root, std::string& error)
 {
-    if (frame.name.size() > MESH_NAME_LENGTH || frame.name.find('\0') != std::string::npos) {
-        error = "frame name \"" + frame.name + "\" is longer than 255 bytes or holds a NUL byte";
-        return false;
-    }
-    for (const auto& child : frame.children)
-        if (!CheckBinaryNames(*child, error))
-            return false;
-    return true;
+    return EveryFrame(root, error, [](const CMesh& frame) {
+        const bool fits = frame.name.size() <= MESH_NAME_LENGTH && frame.name.find('\0') == std::string::npos;
+        return fits ? "" : "frame name \"" + frame.name + "\" is longer than 255 bytes or holds a NUL byte";
+    });
 }
 
 void EncodeFrame(const CMesh& frame, bool root, std::string& out)

@@ -1,31 +1,23 @@
 #include "tools/meshwriters/MeshChecks.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
-
-bool CheckFrameNames(const CMesh& frame, std::string& error)
-{
-    bool word = !frame.name.empty() && frame.name.size() <= MESH_NAME_LENGTH;
-    for (char c : frame.name)
-        word = word && static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) != 0xFF;
-    if (!word) {
-        error = "frame name \"" + frame.name + "\" is not one word of 1 to 255 bytes";
-        return false;
-    }
-    for (const auto& child : frame.children)
-        if (!CheckFrameNames(*child, error))
-            return false;
-    return true;
-}
 
 namespace {
 
 bool Finite(std::initializer_list<float> values)
 {
-    for (float value : values)
-        if (!std::isfinite(value))
-            return false;
+    return std::all_of(values.begin(), values.end(), [](float value) { return std::isfinite(value); });
+}
+
+template <typename Records>
+bool RecordsFinite(const Records& records)
+{
+    for (const auto& record : records)
+        for (float value : record.values)
+            if (!std::isfinite(value))
+                return false;
     return true;
 }
 
@@ -51,49 +43,8 @@ bool FrameIsFinite(const CMesh& frame)
     for (const SkinWeight& weight : frame.skin)
         if (!Finite({weight.weight1, weight.weight2}))
             return false;
-    for (const PointRecord& record : frame.pointRecords)
-        for (float value : record.values)
-            if (!std::isfinite(value))
-                return false;
-    for (const SegmentRecord& record : frame.segmentRecords)
-        for (float value : record.values)
-            if (!std::isfinite(value))
-                return false;
-    return true;
+    return RecordsFinite(frame.pointRecords) && RecordsFinite(frame.segmentRecords);
 }
-
-} // namespace
-
-bool CheckFiniteNumbers(const CMesh& frame, std::string& error)
-{
-    if (!FrameIsFinite(frame)) {
-        error = "frame " + frame.name + " holds a number that is not finite";
-        return false;
-    }
-    for (const auto& child : frame.children)
-        if (!CheckFiniteNumbers(*child, error))
-            return false;
-    return true;
-}
-
-bool CheckTriangles(const CMesh& frame, std::string& error)
-{
-    if (frame.indices.size() % 3 != 0) {
-        error = "frame " + frame.name + " has an index count that is not a multiple of 3";
-        return false;
-    }
-    for (std::uint16_t index : frame.indices)
-        if (index >= frame.vertices.size()) {
-            error = "frame " + frame.name + " has an index past its vertices";
-            return false;
-        }
-    for (const auto& child : frame.children)
-        if (!CheckTriangles(*child, error))
-            return false;
-    return true;
-}
-
-namespace {
 
 int Depth(const CMesh& frame)
 {
@@ -104,6 +55,35 @@ int Depth(const CMesh& frame)
 }
 
 } // namespace
+
+bool CheckFrameNames(const CMesh& root, std::string& error)
+{
+    return EveryFrame(root, error, [](const CMesh& frame) {
+        bool word = !frame.name.empty() && frame.name.size() <= MESH_NAME_LENGTH;
+        for (char c : frame.name)
+            word = word && static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) != 0xFF;
+        return word ? "" : "frame name \"" + frame.name + "\" is not one word of 1 to 255 bytes";
+    });
+}
+
+bool CheckFiniteNumbers(const CMesh& root, std::string& error)
+{
+    return EveryFrame(root, error, [](const CMesh& frame) {
+        return FrameIsFinite(frame) ? "" : "frame " + frame.name + " holds a number that is not finite";
+    });
+}
+
+bool CheckTriangles(const CMesh& root, std::string& error)
+{
+    return EveryFrame(root, error, [](const CMesh& frame) -> std::string {
+        if (frame.indices.size() % 3 != 0)
+            return "frame " + frame.name + " has an index count that is not a multiple of 3";
+        for (std::uint16_t index : frame.indices)
+            if (index >= frame.vertices.size())
+                return "frame " + frame.name + " has an index past its vertices";
+        return "";
+    });
+}
 
 bool CheckTreeDepth(const CMesh& root, std::string& error)
 {

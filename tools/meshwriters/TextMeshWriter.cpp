@@ -21,6 +21,9 @@ private:
     void Line(const std::string& line) { out_ += line + "\n"; }
     void Vector(const std::string& prefix, float x, float y, float z);
     void Positions(const CMesh& frame, bool root);
+    // A labelled, counted list of records, each on one line.
+    template <typename List>
+    void RecordLines(const char* label, const List& records);
 
     std::string& out_;
 };
@@ -29,6 +32,20 @@ void TextMeshWriter::Vector(const std::string& prefix, float x, float y, float z
 {
     const D3DXVECTOR3 v = ExchangeYz(x, y, z);
     Line(prefix + FloatText(v.x) + " " + FloatText(v.y) + " " + FloatText(v.z));
+}
+
+template <typename List>
+void TextMeshWriter::RecordLines(const char* label, const List& records)
+{
+    Line(label);
+    Line(std::to_string(records.size()));
+    Line("{");
+    for (const auto& record : records) {
+        std::string line;
+        for (float value : record.values)
+            line += (line.empty() ? "" : " ") + FloatText(value);
+        Line(line);
+    }
 }
 
 void TextMeshWriter::Header(const std::vector<TextMeshMaterial>& materials)
@@ -103,24 +120,8 @@ void TextMeshWriter::Object(const CMesh& frame, bool root)
         Line(corners + " " + corners + " " + corners + " 0 0");
     }
 
-    Line("Points");
-    Line(std::to_string(frame.pointRecords.size()));
-    Line("{");
-    for (const PointRecord& record : frame.pointRecords) {
-        std::string line;
-        for (float value : record.values)
-            line += (line.empty() ? "" : " ") + FloatText(value);
-        Line(line);
-    }
-    Line("Segments");
-    Line(std::to_string(frame.segmentRecords.size()));
-    Line("{");
-    for (const SegmentRecord& record : frame.segmentRecords) {
-        std::string line;
-        for (float value : record.values)
-            line += (line.empty() ? "" : " ") + FloatText(value);
-        Line(line);
-    }
+    RecordLines("Points", frame.pointRecords);
+    RecordLines("Segments", frame.segmentRecords);
 
     Line("Keys");
     Line("0 " + std::to_string(frame.keyCount > 0 ? frame.keyCount : 0));
@@ -138,40 +139,25 @@ void TextMeshWriter::Object(const CMesh& frame, bool root)
     Line("}");
 }
 
-bool CheckKeysAndSkin(const CMesh& frame, bool root, std::string& error)
+std::string KeysAndSkinProblem(const CMesh& frame, bool root)
 {
-    if (!frame.scaleKeys.empty()) {
-        error = "frame " + frame.name + " has scale keys, which text meshes cannot hold";
-        return false;
-    }
+    if (!frame.scaleKeys.empty())
+        return "frame " + frame.name + " has scale keys, which text meshes cannot hold";
     if (frame.keyCount > static_cast<int>(frame.positionKeys.size()) ||
-        frame.keyCount > static_cast<int>(frame.rotationKeys.size())) {
-        error = "frame " + frame.name + " has fewer position or rotation keys than animation frames";
-        return false;
-    }
-    if (frame.skinned && !root) {
-        error = "frame " + frame.name + " is skinned but only the root can be";
-        return false;
-    }
-    if (frame.skinned && frame.skin.size() != frame.vertices.size()) {
-        error = "the skin of frame " + frame.name + " does not run parallel to its vertices";
-        return false;
-    }
+        frame.keyCount > static_cast<int>(frame.rotationKeys.size()))
+        return "frame " + frame.name + " has fewer position or rotation keys than animation frames";
+    if (frame.skinned && !root)
+        return "frame " + frame.name + " is skinned but only the root can be";
+    if (frame.skinned && frame.skin.size() != frame.vertices.size())
+        return "the skin of frame " + frame.name + " does not run parallel to its vertices";
     for (const SkinWeight& weight : frame.skin) {
         for (const std::string* bone : {&weight.bone1Name, &weight.bone2Name})
-            if (bone->size() > longestBoneName || bone->find_first_of(" \t\n") != std::string::npos) {
-                error = "bone name \"" + *bone + "\" is not one word of at most 63 bytes";
-                return false;
-            }
-        if (weight.bone1Name.empty()) {
-            error = "a skinned vertex of frame " + frame.name + " names no bone";
-            return false;
-        }
+            if (bone->size() > longestBoneName || bone->find_first_of(" \t\n") != std::string::npos)
+                return "bone name \"" + *bone + "\" is not one word of at most 63 bytes";
+        if (weight.bone1Name.empty())
+            return "a skinned vertex of frame " + frame.name + " names no bone";
     }
-    for (const auto& child : frame.children)
-        if (!CheckKeysAndSkin(*child, false, error))
-            return false;
-    return true;
+    return "";
 }
 
 bool CheckMaterials(const std::vector<TextMeshMaterial>& materials, std::string& error)
@@ -191,7 +177,9 @@ bool FormatTextMesh(const CMesh& root, const std::vector<TextMeshMaterial>& mate
                     std::string& error)
 {
     if (!CheckFrameNames(root, error) || !CheckFiniteNumbers(root, error) || !CheckTriangles(root, error) ||
-        !CheckTreeDepth(root, error) || !CheckKeysAndSkin(root, true, error) || !CheckMaterials(materials, error))
+        !CheckTreeDepth(root, error) ||
+        !EveryFrame(root, error, [&root](const CMesh& frame) { return KeysAndSkinProblem(frame, &frame == &root); }) ||
+        !CheckMaterials(materials, error))
         return false;
     text.clear();
     TextMeshWriter writer(text);

@@ -31,7 +31,13 @@ public:
 private:
     void Line(const std::string& line) { out_ += line + "\n"; }
     void Mesh(const CMesh& frame);
+    // A counted list with one line per vertex; `text` gives a vertex's line.
+    template <typename Text>
+    void VertexLines(const CMesh& frame, const Text& text);
     void Material(const CGMaterial& material);
+    // One AnimationKey block; `values` gives a key's text after its time.
+    template <typename Key, typename Values>
+    void KeyBlock(int type, const std::vector<Key>& keys, const Values& values);
     void Animations(const CMesh& frame, bool root);
 
     std::string& out_;
@@ -53,46 +59,39 @@ void XFileWriter::Frame(const CMesh& frame, bool root)
     Line("}");
 }
 
+template <typename Text>
+void XFileWriter::VertexLines(const CMesh& frame, const Text& text)
+{
+    const std::size_t count = frame.vertices.size();
+    Line(std::to_string(count) + ";");
+    for (std::size_t i = 0; i < count; ++i)
+        Line(text(frame.vertices[i], i) + ListEnd(i, count));
+}
+
 void XFileWriter::Mesh(const CMesh& frame)
 {
-    const std::size_t vertexCount = frame.vertices.size();
     const std::size_t faceCount = frame.indices.size() / 3;
-    std::string faces;
+    std::string faces = std::to_string(faceCount) + ";\n";
     for (std::size_t f = 0; f < faceCount; ++f)
         faces += "3;" + std::to_string(frame.indices[3 * f]) + "," + std::to_string(frame.indices[3 * f + 1]) + "," +
                  std::to_string(frame.indices[3 * f + 2]) + ";" + ListEnd(f, faceCount) + "\n";
 
     Line("Mesh " + frame.name + "Mesh {");
-    Line(std::to_string(vertexCount) + ";");
-    for (std::size_t i = 0; i < vertexCount; ++i) {
-        const MeshVertex& v = frame.vertices[i];
-        Line(Triple(ExchangeYz(v.x, v.y, v.z), ";") + ";" + ListEnd(i, vertexCount));
-    }
-    Line(std::to_string(faceCount) + ";");
+    VertexLines(frame, [](const MeshVertex& v, std::size_t) { return Triple(ExchangeYz(v.x, v.y, v.z), ";") + ";"; });
     out_ += faces;
-
     Line("MeshNormals {");
-    Line(std::to_string(vertexCount) + ";");
-    for (std::size_t i = 0; i < vertexCount; ++i) {
-        const MeshVertex& v = frame.vertices[i];
-        Line(Triple(ExchangeYz(v.nx, v.ny, v.nz), ";") + ";" + ListEnd(i, vertexCount));
-    }
-    Line(std::to_string(faceCount) + ";");
+    VertexLines(frame,
+                [](const MeshVertex& v, std::size_t) { return Triple(ExchangeYz(v.nx, v.ny, v.nz), ";") + ";"; });
     out_ += faces;
     Line("}");
-
     Line("MeshTextureCoords {");
-    Line(std::to_string(vertexCount) + ";");
-    for (std::size_t i = 0; i < vertexCount; ++i)
-        Line(FloatText(frame.vertices[i].u) + ";" + FloatText(frame.vertices[i].v) + ";" + ListEnd(i, vertexCount));
+    VertexLines(frame, [](const MeshVertex& v, std::size_t) { return FloatText(v.u) + ";" + FloatText(v.v) + ";"; });
     Line("}");
-
     // Only the alpha of a vertex colour is read back.
     Line("MeshVertexColors {");
-    Line(std::to_string(vertexCount) + ";");
-    for (std::size_t i = 0; i < vertexCount; ++i)
-        Line(std::to_string(i) + ";1;1;1;" + ChannelText(frame.vertices[i].diffuse >> 24) + ";;" +
-             (i + 1 < vertexCount ? "," : ";"));
+    VertexLines(frame, [](const MeshVertex& v, std::size_t i) {
+        return std::to_string(i) + ";1;1;1;" + ChannelText(v.diffuse >> 24) + ";;";
+    });
     Line("}");
 
     Line("MeshMaterialList {");
@@ -104,11 +103,10 @@ void XFileWriter::Mesh(const CMesh& frame)
     Material(frame.material ? *frame.material : grey);
     Line("}");
 
+    // Every vertex is its own original.
     Line("VertexDuplicationIndices {");
-    Line(std::to_string(vertexCount) + ";");
-    Line(std::to_string(vertexCount) + ";");
-    for (std::size_t i = 0; i < vertexCount; ++i)
-        Line(std::to_string(i) + ListEnd(i, vertexCount));
+    Line(std::to_string(frame.vertices.size()) + ";");
+    VertexLines(frame, [](const MeshVertex&, std::size_t i) { return std::to_string(i); });
     Line("}");
     Line("}");
 }
@@ -142,35 +140,26 @@ std::string QuaternionText(const RotationKey& key)
     return FloatText(q.w) + "," + FloatText(q.x) + "," + FloatText(q.y) + "," + FloatText(q.z);
 }
 
+template <typename Key, typename Values>
+void XFileWriter::KeyBlock(int type, const std::vector<Key>& keys, const Values& values)
+{
+    Line("AnimationKey {");
+    Line(std::to_string(type) + ";");
+    Line(std::to_string(keys.size()) + ";");
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        Line(std::to_string(keys[i].time) + ";" + values(keys[i]) + ";;" + ListEnd(i, keys.size()));
+    Line("}");
+}
+
 void XFileWriter::Animations(const CMesh& frame, bool root)
 {
     if (frame.keyCount > 0) {
         Line("Animation {");
-        Line("AnimationKey {");
-        Line("0;");
-        Line(std::to_string(frame.rotationKeys.size()) + ";");
-        for (std::size_t i = 0; i < frame.rotationKeys.size(); ++i)
-            Line(std::to_string(frame.rotationKeys[i].time) + ";4;" + QuaternionText(frame.rotationKeys[i]) + ";;" +
-                 ListEnd(i, frame.rotationKeys.size()));
-        Line("}");
-        Line("AnimationKey {");
-        Line("1;");
-        Line(std::to_string(frame.scaleKeys.size()) + ";");
-        for (std::size_t i = 0; i < frame.scaleKeys.size(); ++i) {
-            const ScaleKey& key = frame.scaleKeys[i];
-            Line(std::to_string(key.time) + ";3;" + Triple(ExchangeYz(key.sx, key.sy, key.sz), ",") + ";;" +
-                 ListEnd(i, frame.scaleKeys.size()));
-        }
-        Line("}");
-        Line("AnimationKey {");
-        Line("2;");
-        Line(std::to_string(frame.positionKeys.size()) + ";");
-        for (std::size_t i = 0; i < frame.positionKeys.size(); ++i) {
-            const PositionKey& key = frame.positionKeys[i];
-            Line(std::to_string(key.time) + ";3;" + Triple(ExchangeYz(key.x, key.y, key.z), ",") + ";;" +
-                 ListEnd(i, frame.positionKeys.size()));
-        }
-        Line("}");
+        KeyBlock(0, frame.rotationKeys, [](const RotationKey& key) { return "4;" + QuaternionText(key); });
+        KeyBlock(1, frame.scaleKeys,
+                 [](const ScaleKey& key) { return "3;" + Triple(ExchangeYz(key.sx, key.sy, key.sz), ","); });
+        KeyBlock(2, frame.positionKeys,
+                 [](const PositionKey& key) { return "3;" + Triple(ExchangeYz(key.x, key.y, key.z), ","); });
         Line("{ " + std::string(root ? "XF_" : "") + frame.name + " }");
         Line("}");
     }
@@ -198,31 +187,20 @@ bool HasKeys(const CMesh& frame)
 // What the X reader would change or could not tell apart: child names it
 // takes for the root or finds twice, equal vertices it merges, and key
 // counts other than the position keys' count.
-bool CheckXFrames(const CMesh& frame, bool root, std::set<std::string>& names, std::string& error)
+std::string XFrameProblem(const CMesh& frame, bool root, std::set<std::string>& names)
 {
     const std::string upper = ToUpperCase(frame.name);
-    if (!root && upper.rfind("XF_", 0) == 0) {
-        error = "frame name " + frame.name + " starts with XF_, which names the root";
-        return false;
-    }
-    if (!names.insert(upper).second) {
-        error = "frame name " + frame.name + " is used twice";
-        return false;
-    }
+    if (!root && upper.rfind("XF_", 0) == 0)
+        return "frame name " + frame.name + " starts with XF_, which names the root";
+    if (!names.insert(upper).second)
+        return "frame name " + frame.name + " is used twice";
     VertexLookup lookup;
     for (std::size_t i = 0; i < frame.vertices.size(); ++i)
-        if (lookup.FindOrAdd(frame.vertices[i], static_cast<std::uint32_t>(i))) {
-            error = "frame " + frame.name + " holds two equal vertices";
-            return false;
-        }
-    if (frame.keyCount > 0 && frame.keyCount != static_cast<int>(frame.positionKeys.size())) {
-        error = "frame " + frame.name + " has a key count other than its number of position keys";
-        return false;
-    }
-    for (const auto& child : frame.children)
-        if (!CheckXFrames(*child, false, names, error))
-            return false;
-    return true;
+        if (lookup.FindOrAdd(frame.vertices[i], static_cast<std::uint32_t>(i)))
+            return "frame " + frame.name + " holds two equal vertices";
+    if (frame.keyCount > 0 && frame.keyCount != static_cast<int>(frame.positionKeys.size()))
+        return "frame " + frame.name + " has a key count other than its number of position keys";
+    return "";
 }
 
 } // namespace
@@ -231,7 +209,8 @@ bool FormatXFile(const CMesh& root, std::string& text, std::string& error)
 {
     std::set<std::string> names;
     if (!CheckFrameNames(root, error) || !CheckFiniteNumbers(root, error) || !CheckTriangles(root, error) ||
-        !CheckTreeDepth(root, error) || !CheckXFrames(root, true, names, error))
+        !CheckTreeDepth(root, error) ||
+        !EveryFrame(root, error, [&](const CMesh& frame) { return XFrameProblem(frame, &frame == &root, names); }))
         return false;
     text = "xof 0303txt 0032\n";
     XFileWriter writer(text);
