@@ -1,11 +1,8 @@
 #include "PictureTestSupport.h"
 
-#include "platform/graphics/GraphicsTestHooks.h"
-#include "render/RenderDevice.h"
 #include "render/RenderGlobals.h"
-#include "resources/ResourceState.h"
-#include "resources/TextureHost.h"
 #include "resources/Archives.h"
+#include "resources/ResourceState.h"
 
 #include <stb_image_write.h>
 
@@ -39,38 +36,14 @@ void PictureTest::SetUp()
 {
     ResetRenderGlobals();
     ResetResourceState();
-    ResetGraphicsHooks();
-    SetGraphicsBackend(GraphicsBackend::Recording);
-    adapter = Direct3DCreate8(D3D_SDK_VERSION);
-    ASSERT_NE(adapter, nullptr);
-    D3DPRESENT_PARAMETERS p{};
-    p.BackBufferWidth = 640;
-    p.BackBufferHeight = 480;
-    p.BackBufferFormat = D3DFMT_X8R8G8B8;
-    p.BackBufferCount = 1;
-    p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    p.Windowed = 1;
-    p.EnableAutoDepthStencil = 1;
-    p.AutoDepthStencilFormat = D3DFMT_D24S8;
-    ASSERT_EQ(adapter->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
-              D3D_OK);
-    SetTextureHost({&device, startDirectory, &ReportRenderError});
-    // Pictures are drawn between the frame's begin and end.
-    device->BeginScene();
-    Recorder().Clear();
+    // Pictures are drawn between the frame's begin and end: the scene is begun.
+    ASSERT_TRUE(renderDevice.Open());
 }
 
 void PictureTest::TearDown()
 {
     ResetResourceState();
-    if (device) {
-        device->EndScene();
-        device->Release();
-    }
-    device = nullptr;
-    if (adapter)
-        adapter->Release();
-    ResetGraphicsHooks();
+    renderDevice.Close();
     ResetRenderGlobals();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/graphics/recording/GraphicsRecorder.h"
 #include "render/pictures/ScreenVertex.h"
 #include "resources/Texture.h"
+#include "support/RecordingDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     // The draws recorded since the last call.
     std::vector<RecordedDraw> TakeDraws();
 
-    IDirect3D8* adapter = nullptr;
+    RecordingRenderDevice renderDevice;
 };
 
 // The alpha (0..15) of each texel of a test texture.

@@ -1,8 +1,8 @@
 // A screen of pictures and widgets drawn by OpenGL at 640 × 480 and compared
 // with its golden picture: a pulsing entry, a padded number, a name with its
 // cursor letter showing, and a display-mode text.
-#include "GraphicsTestSupport.h"
-
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsTestHooks.h"
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
 #include "render/RenderDevice.h"
@@ -13,6 +13,7 @@
 #include "resources/TextureSet.h"
 #include "ui/widgets/EditText.h"
 #include "ui/widgets/GraphModeText.h"
+#include "support/GoldenImage.h"
 #include "ui/widgets/LongNumberText.h"
 
 #include <cstring>
@@ -63,8 +64,16 @@ protected:
         ASSERT_NE(window, nullptr);
         adapter = Direct3DCreate8(D3D_SDK_VERSION);
         ASSERT_NE(adapter, nullptr);
-        D3DPRESENT_PARAMETERS p = GameParameters(window, kWidth, kHeight, true);
-        p.FullScreen_PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+        D3DPRESENT_PARAMETERS p{};
+        p.BackBufferWidth = kWidth;
+        p.BackBufferHeight = kHeight;
+        p.BackBufferFormat = D3DFMT_X8R8G8B8;
+        p.BackBufferCount = 1;
+        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
+        p.hDeviceWindow = window;
+        p.Windowed = 1;
+        p.EnableAutoDepthStencil = 1;
+        p.AutoDepthStencilFormat = D3DFMT_D24S8;
         ASSERT_EQ(adapter->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
                   D3D_OK);
         SetTextureHost({&device, startDirectory, &ReportRenderError});
@@ -130,7 +139,8 @@ TEST_F(GoldenScreenTest, PicturesAndWidgetsAt640x480)
     std::vector<DWORD> pixels;
     UINT w = 0, h = 0;
     ASSERT_EQ(ReadBackBuffer(device, &pixels, &w, &h), D3D_OK);
-    EXPECT_TRUE(MatchesGolden(pixels, w, h, "pictures_and_widgets", 8));
+    EXPECT_TRUE(MatchesGoldenImage(std::vector<std::uint32_t>(pixels.begin(), pixels.end()), int(w), int(h),
+                                   UI_GOLDEN_DIR "/pictures_and_widgets.png", 8));
 }
 
 } // namespace
