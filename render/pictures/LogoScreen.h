@@ -37,3 +37,7 @@ public:
 private:
     int StepFade(FadeFrame (*frameAt)(std::int32_t elapsed));
 };
+
+// The pictures of the start-up sequence and the exit screen.
+extern CGLogoScreen logoScreen;
+extern CGLogoBackGround logoBackGround;
