@@ -58,6 +58,8 @@ struct DeviceCase {
     bool soundOn;
 };
 
+void PrintTo(const DeviceCase& c, std::ostream* out) { *out << c.what; }
+
 class InitSoundTest : public testing::TestWithParam<DeviceCase> {};
 
 TEST_P(InitSoundTest, NeedsADeviceWith16BitStereoAndADriverOfItsOwn)
@@ -123,13 +125,15 @@ TEST_F(EffectsTest, AtMostThirteenPlayAndReapingMakesRoomAgain)
     EXPECT_EQ(Playing(), 1);
 }
 
-struct VolumeCase {
+struct EffectVolumeCase {
     int effectVolume;
     const char* sound; // TakeFish has scale 1.0 (volume 255), TimeOver 0.5 (127)
     std::int32_t attenuation;
 };
 
-class EffectVolumeTest : public EffectsTest, public testing::WithParamInterface<VolumeCase> {};
+void PrintTo(const EffectVolumeCase& c, std::ostream* out) { *out << "master " << c.effectVolume << ", " << c.sound; }
+
+class EffectVolumeTest : public EffectsTest, public testing::WithParamInterface<EffectVolumeCase> {};
 
 TEST_P(EffectVolumeTest, CombinesTheMasterAndTheSoundVolumeThroughTheTable)
 {
@@ -143,11 +147,11 @@ TEST_P(EffectVolumeTest, CombinesTheMasterAndTheSoundVolumeThroughTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, EffectVolumeTest,
-                         testing::Values(VolumeCase{0, "WAVE_TakeFish", -10000},
-                                         VolumeCase{255, "WAVE_TakeFish", 0},      // entry 254
-                                         VolumeCase{128, "WAVE_TakeFish", -1230},  // entry 127
-                                         VolumeCase{255, "WAVE_TimeOver", -1240},  // entry 126
-                                         VolumeCase{20, "WAVE_TakeFish", -6960})); // entry 19
+                         testing::Values(EffectVolumeCase{0, "WAVE_TakeFish", -10000},
+                                         EffectVolumeCase{255, "WAVE_TakeFish", 0},      // entry 254
+                                         EffectVolumeCase{128, "WAVE_TakeFish", -1230},  // entry 127
+                                         EffectVolumeCase{255, "WAVE_TimeOver", -1240},  // entry 126
+                                         EffectVolumeCase{20, "WAVE_TakeFish", -6960})); // entry 19
 
 TEST_F(EffectsTest, EffectVolumeZeroIsSilent)
 {

@@ -35,6 +35,11 @@ struct SeekCase {
     std::int32_t position; // afterwards
 };
 
+void PrintTo(const SeekCase& c, std::ostream* out)
+{
+    *out << "at " << c.start << " by " << c.offset << " from " << c.origin;
+}
+
 class MemoryStreamSeekTest : public testing::TestWithParam<SeekCase> {};
 
 TEST_P(MemoryStreamSeekTest, MovesThePositionOrRefuses)

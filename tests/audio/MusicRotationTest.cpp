@@ -80,6 +80,8 @@ struct RotationCase {
     Heard heard;
 };
 
+void PrintTo(const RotationCase& c, std::ostream* out) { *out << c.what; }
+
 class MusicRotationCaseTest : public MusicRotationTest, public testing::WithParamInterface<RotationCase> {};
 
 TEST_P(MusicRotationCaseTest, StartsTheFittingPieceOnItsFrames)

@@ -82,12 +82,14 @@ TEST_F(MusicThreadTest, StopEndsThePieceAndReportsWhenNothingPlays)
     EXPECT_EQ(music.PlayMusic(OtherPiece().data(), OtherPiece().size()), 0) << "and it can start again";
 }
 
-struct VolumeCase {
+struct MusicVolumeCase {
     std::int32_t given;
     std::int32_t stored;
 };
 
-class MusicVolumeTest : public MusicTest, public testing::WithParamInterface<VolumeCase> {};
+void PrintTo(const MusicVolumeCase& c, std::ostream* out) { *out << c.given; }
+
+class MusicVolumeTest : public MusicTest, public testing::WithParamInterface<MusicVolumeCase> {};
 
 TEST_P(MusicVolumeTest, IsKeptWithinTheAttenuationRange)
 {
@@ -96,8 +98,8 @@ TEST_P(MusicVolumeTest, IsKeptWithinTheAttenuationRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MusicVolumeTest,
-                         testing::Values(VolumeCase{500, 0}, VolumeCase{-20000, -10000}, VolumeCase{0, 0},
-                                         VolumeCase{-10000, -10000}, VolumeCase{-600, -600}));
+                         testing::Values(MusicVolumeCase{500, 0}, MusicVolumeCase{-20000, -10000}, MusicVolumeCase{0, 0},
+                                         MusicVolumeCase{-10000, -10000}, MusicVolumeCase{-600, -600}));
 
 TEST_F(MusicThreadTest, VolumeAppliesAtOnceAndToLaterPieces)
 {

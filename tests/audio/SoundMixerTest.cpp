@@ -43,6 +43,8 @@ struct GainCase {
     double ratio;
 };
 
+void PrintTo(const GainCase& c, std::ostream* out) { *out << c.attenuation; }
+
 class SoundMixerGainTest : public SoundMixerTest, public testing::WithParamInterface<GainCase> {};
 
 TEST_P(SoundMixerGainTest, ScalesByTenToTheAttenuationOverTwoThousand)
@@ -91,6 +93,8 @@ struct RateCase {
     std::uint32_t sourceRate;
     std::uint32_t outputRate;
 };
+
+void PrintTo(const RateCase& c, std::ostream* out) { *out << c.sourceRate << " Hz to " << c.outputRate << " Hz"; }
 
 class SoundMixerRateTest : public SoundMixerTest, public testing::WithParamInterface<RateCase> {};
 
@@ -210,6 +214,8 @@ struct BadLock {
     std::uint32_t bytes;
 };
 
+void PrintTo(const BadLock& c, std::ostream* out) { *out << c.what; }
+
 class SoundMixerBadLockTest : public SoundMixerTest, public testing::WithParamInterface<BadLock> {};
 
 TEST_P(SoundMixerBadLockTest, IsRefused)
@@ -261,6 +267,8 @@ struct BadBuffer {
     const char* what;
     SoundBufferDesc desc;
 };
+
+void PrintTo(const BadBuffer& c, std::ostream* out) { *out << c.what; }
 
 class SoundDeviceBadBufferTest : public SoundMixerTest, public testing::WithParamInterface<BadBuffer> {};
 

@@ -8,6 +8,8 @@ struct VolumeEntry {
     std::int32_t attenuation;
 };
 
+void PrintTo(const VolumeEntry& entry, std::ostream* out) { *out << "entry " << entry.index; }
+
 class VolumeTableTest : public testing::TestWithParam<VolumeEntry> {
 protected:
     void SetUp() override { BuildVolumeTable(); }

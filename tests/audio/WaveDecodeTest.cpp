@@ -30,6 +30,11 @@ struct PieceShape {
     long rate;
 };
 
+void PrintTo(const PieceShape& shape, std::ostream* out)
+{
+    *out << shape.channels << " channels, " << shape.frames << " frames at " << shape.rate << " Hz";
+}
+
 class DecodeOggToWaveTest : public testing::TestWithParam<PieceShape> {};
 
 TEST_P(DecodeOggToWaveTest, GivesTheCanonicalHeaderAndEverySample)
@@ -75,6 +80,8 @@ struct BadPiece {
     const char* what;
     std::vector<std::uint8_t> bytes;
 };
+
+void PrintTo(const BadPiece& piece, std::ostream* out) { *out << piece.what; }
 
 class DecodeOggToWaveRefusalTest : public testing::TestWithParam<BadPiece> {};
 
