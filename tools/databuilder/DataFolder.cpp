@@ -106,14 +106,20 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
         !WriteFolderFile((textureFolder / "WATER.ff").string(), water, error) ||
         !WriteFile(textureFolder / "Water.bmp", Encode(WaterFallbackPicture()), error) ||
         !WriteFolderFile((root / "OBX" / "OBX.ff").string(), {}, error) ||
-        !WriteFolderFile((root / "Sound" / "SOUND.ff").string(), {}, error) ||
-        !WriteDefinitionText((root / "ObjectsInfo" / "ObjectsInfo.txt").string(), GameDefinitions(), error))
+        !WriteFolderFile((root / "Sound" / "SOUND.ff").string(), {}, error))
         return false;
+    return WriteObjectsInfo(folder, error);
+}
 
+bool WriteObjectsInfo(const std::string& folder, std::string& error)
+{
+    const fs::path objectsInfo = fs::path(folder) / "ObjectsInfo";
+    if (!WriteDefinitionText((objectsInfo / "ObjectsInfo.txt").string(), GameDefinitions(), error))
+        return false;
     // The game prefers its binary cache to the text; a cache left from an
     // earlier build would hide the new definitions, so it goes.
     std::error_code ec;
-    fs::remove(root / "ObjectsInfo" / "ObjectsInfo.oi", ec);
+    fs::remove(objectsInfo / "ObjectsInfo.oi", ec);
     if (ec) {
         error = "cannot remove the old definition cache: " + ec.message();
         return false;

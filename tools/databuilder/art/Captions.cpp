@@ -27,6 +27,31 @@ Image HighScores(const Font& font)
     return image;
 }
 
+// An answer square: the chosen one lit warm, so it stands out at a glance.
+void DrawAnswer(Image& image, const Font& font, const std::string& word, Rect box, bool chosen)
+{
+    if (!chosen) {
+        DrawPlate(image, box, 12, Tone::Normal, 0.95f);
+        DrawLabel(image, font, word, box.Inset(6, 8), 16, Tone::Normal);
+        return;
+    }
+    const Field field = FieldAround(image, RoundedBox(box.left, box.top, box.right, box.bottom, 12), box, 16);
+    Look look;
+    look.shadow = WithAlpha(palette::ink, 0.6f);
+    look.shadowDy = 2.5f;
+    look.shadowSoftness = 3;
+    look.glow = WithAlpha(palette::amber, 0.7f);
+    look.glowRadius = 12;
+    look.outline = palette::gold;
+    look.outlineWidth = 2;
+    look.fill = VerticalGradient(box.top, box.bottom, palette::amber, palette::ember);
+    look.bevelWidth = 3;
+    look.bevelLight = WithAlpha(palette::snow, 0.7f);
+    look.bevelDark = WithAlpha(Hex(0x7A2E0A), 0.5f);
+    DrawLook(image, field, look);
+    DrawLabel(image, font, word, box.Inset(6, 8), 16, Tone::Normal);
+}
+
 // The question box, v 0.02..0.5, shown b wide and 0.48 b tall; the game
 // answers the mouse in two squares whose corners it gives as fractions of
 // b: yes from (0.17578125, 0.15625) to (0.283203125, 0.263671875) below
@@ -40,12 +65,8 @@ Image Question(const Font& font, bool yesHighlighted)
     const float boxTop = top + 0.15625f * size, boxBottom = top + 0.263671875f * size;
     const Rect yes{0.17578125f * size, boxTop, 0.283203125f * size, boxBottom};
     const Rect no{0.712890625f * size, boxTop, 0.8203125f * size, boxBottom};
-    const Tone yesTone = yesHighlighted ? Tone::Highlighted : Tone::Normal;
-    const Tone noTone = yesHighlighted ? Tone::Normal : Tone::Highlighted;
-    DrawPlate(image, yes, 12, yesTone, 0.95f);
-    DrawPlate(image, no, 12, noTone, 0.95f);
-    DrawLabel(image, font, "YES", yes.Inset(6, 8), 16, yesTone);
-    DrawLabel(image, font, "NO", no.Inset(6, 8), 16, noTone);
+    DrawAnswer(image, font, "YES", yes, yesHighlighted);
+    DrawAnswer(image, font, "NO", no, !yesHighlighted);
 
     // Game-over caption, v 0.6..1, shown 5 : 2.
     DrawTitle(image, font, "GAME OVER", Rect{20, 0.6f * size + 20, size - 20.0f, size - 20.0f}, 72, Tone::Highlighted);

@@ -11,8 +11,11 @@ namespace {
 
 constexpr int size = 128;
 constexpr float capHeight = 66;
-constexpr float outline = 5.5f;
-constexpr float inkLeft = size * 0.2f + outline + 1, inkRight = size * 0.8f - outline - 1;
+constexpr float outline = 5;
+constexpr float shadowSoftness = 2.5f;
+// The letters' own ink leaves room for the outline and the shadow's blur.
+constexpr float inkLeft = size * 0.2f + outline + shadowSoftness + 1.5f;
+constexpr float inkRight = size * 0.8f - outline - shadowSoftness - 1.5f;
 constexpr float capTop = (size - capHeight) * 0.5f, baseline = capTop + capHeight;
 
 Look GlyphLook(float top, float bottom)
@@ -20,7 +23,7 @@ Look GlyphLook(float top, float bottom)
     Look look;
     look.shadow = WithAlpha(palette::ink, 0.6f);
     look.shadowDy = 3;
-    look.shadowSoftness = 3;
+    look.shadowSoftness = shadowSoftness;
     look.outline = palette::ink;
     look.outlineWidth = outline;
     look.fill = LinearGradient(0, top, 0, bottom, {{0, palette::snow}, {0.55f, palette::frost}, {1, Hex(0xB4E4FA)}});
@@ -57,8 +60,8 @@ Image Blank()
 {
     Image image(size, size);
     Look look = GlyphLook(baseline, baseline + 8);
-    look.fill = Solid(WithAlpha(palette::ice, 0.5f));
-    look.outline = WithAlpha(palette::ink, 0.45f);
+    look.fill = Solid(WithAlpha(palette::ice, 0.4f));
+    look.outline = WithAlpha(palette::ink, 0.3f);
     look.outlineWidth = 2;
     look.shadow = {};
     look.bevelWidth = 0;

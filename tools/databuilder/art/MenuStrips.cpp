@@ -21,7 +21,7 @@ Image MainMenu(const Font& font, Tone tone)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const float top = 128.0f + 64.0f * static_cast<float>(i);
         const Rect plate{40, top + 8, 472, top + 56};
-        DrawPlate(image, plate, 16, tone);
+        DrawPlate(image, plate, 16, tone, 0.9f, 7);
         const Colour flake = tone == Tone::Highlighted ? palette::gold : WithAlpha(palette::ice, 0.55f);
         DrawSnowflake(image, plate.left + 30, plate.CentreY(), 12, flake);
         DrawSnowflake(image, plate.right - 30, plate.CentreY(), 12, flake);

@@ -28,8 +28,9 @@ void DrawDot(Image& image, float cx, float cy, Colour top, Colour bottom)
 Pictures MinimapPictures()
 {
     Image image(size, size);
-    const Rect outer{2, 2, frame - 2, frame - 2};
-    DrawPlate(image, outer, 18, Tone::Normal, 0.9f);
+    // The frame keeps its shadow inside the shown area, clear of the dots.
+    const Rect outer{3, 3, frame - 8, frame - 8};
+    DrawPlate(image, outer, 18, Tone::Normal, 0.9f, 8);
     // The board: dark water with the 12 x 12 cells faintly marked.
     const Rect board{boardLeft, boardLeft, boardRight, boardRight};
     const Field water = FieldAround(image, RoundedBox(board.left, board.top, board.right, board.bottom, 6), board, 6);

@@ -110,8 +110,9 @@ Image Strip(const Font& font, Tone tone)
     static const std::array<const char*, 4> rows{"DISPLAY MODE", "DETAIL", "MUSIC", "SOUND"};
     for (int row = 0; row < 4; ++row) {
         const float top = 0.2f * size * static_cast<float>(row + 1);
-        const Rect card{4, top + 3, size - 4, top + 0.2f * size - 2};
-        DrawPlate(image, card, 14, tone, 0.82f);
+        // Inset so the rim stays off the texel rows shared with the next band.
+        const Rect card{4, top + 4.5f, size - 4, top + 0.2f * size - 4.5f};
+        DrawPlate(image, card, 14, tone, 0.82f, 3);
         DrawLabel(image, font, rows[static_cast<std::size_t>(row)], Rect{90, top + 8, size - 90, top + 40}, 18, tone);
         const float cy = ArrowCentreY(row);
         DrawArrowButton(image, decreaseCentre, cy, 'L', tone);

@@ -33,7 +33,7 @@ Paint LetterFill(const TextPlacement& placement, Tone tone)
 
 } // namespace
 
-void DrawPlate(Image& image, Rect rect, float radius, Tone tone, float opacity)
+void DrawPlate(Image& image, Rect rect, float radius, Tone tone, float opacity, float room)
 {
     const bool warm = tone == Tone::Highlighted;
     const float h = rect.Height();
@@ -41,14 +41,14 @@ void DrawPlate(Image& image, Rect rect, float radius, Tone tone, float opacity)
                                     std::max(16.0f, h * 0.4f));
     Look look;
     look.shadow = WithAlpha(palette::ink, 0.6f);
-    look.shadowDy = std::max(1.5f, h * 0.05f);
-    look.shadowSoftness = std::max(1.5f, h * 0.06f);
-    if (warm) {
-        look.glow = WithAlpha(palette::amber, 0.55f);
-        look.glowRadius = std::clamp(h * 0.22f, 4.0f, 14.0f);
-    }
+    look.shadowDy = std::min(std::max(1.5f, h * 0.05f), room * 0.4f);
+    look.shadowSoftness = std::min(std::max(1.5f, h * 0.06f), room * 0.4f);
     look.outline = warm ? palette::gold : WithAlpha(palette::ice, 0.85f);
     look.outlineWidth = std::max(1.0f, h * 0.025f);
+    if (warm) {
+        look.glow = WithAlpha(palette::amber, 0.55f);
+        look.glowRadius = std::min(std::clamp(h * 0.2f, 4.0f, 14.0f), room - look.outlineWidth);
+    }
     look.fill = VerticalGradient(rect.top, rect.bottom, WithAlpha(warm ? palette::glacier : palette::ocean, opacity),
                                  WithAlpha(warm ? palette::deep : palette::abyss, opacity));
     look.innerGlow = WithAlpha(warm ? palette::gold : palette::ice, 0.3f);

@@ -27,8 +27,10 @@ enum class Tone {
 };
 
 // A frosted plate with rounded corners, bevelled rim and a gloss on top.
-// `opacity` scales the body (the rim stays visible).
-void DrawPlate(Image& image, Rect rect, float radius, Tone tone, float opacity = 0.9f);
+// `opacity` scales the body (the rim stays visible). The shadow and the
+// highlighted glow reach at most about `room` pixels beyond the rim, so
+// plates packed close together keep them off their neighbours.
+void DrawPlate(Image& image, Rect rect, float radius, Tone tone, float opacity = 0.9f, float room = 14);
 
 // Lettering inside `box`: capitals of `capHeight` (smaller when the text
 // does not fit), outlined, shadowed, and in the highlighted tone glowing.
