@@ -12,9 +12,6 @@ std::int32_t ElapsedSince(std::uint32_t startTime)
 
 } // namespace
 
-CGLogoScreen logoScreen;
-CGLogoBackGround logoBackGround;
-
 void CGLogoScreen::Load(std::string_view name) { LoadPicture(textureArchive, name, {}, 1.0f); }
 
 int CGLogoScreen::Step()

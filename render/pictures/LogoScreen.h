@@ -37,7 +37,3 @@ public:
 private:
     int StepFade(FadeFrame (*frameAt)(std::int32_t elapsed));
 };
-
-// The pictures of the start-up sequence and the exit screen.
-extern CGLogoScreen logoScreen;
-extern CGLogoBackGround logoBackGround;
