@@ -1,8 +1,8 @@
 #include "ContentData.h"
 
+#include "support/RecordingDevice.h"
 #include "tools/databuilder/DataFolder.h"
 
-#include "platform/graphics/GraphicsTestHooks.h"
 #include "platform/graphics/PixelFormats.h"
 #include "resources/FolderFile.h"
 
@@ -58,41 +58,11 @@ fs::path BuildShared()
 }
 
 // One recording device for all texture reads of the program.
-class RecordingDevice {
-public:
-    RecordingDevice()
-    {
-        SetGraphicsBackend(GraphicsBackend::Recording);
-        d3d_ = Direct3DCreate8(D3D_SDK_VERSION);
-        if (!d3d_)
-            return;
-        D3DPRESENT_PARAMETERS parameters{};
-        parameters.BackBufferWidth = 640;
-        parameters.BackBufferHeight = 480;
-        parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
-        parameters.Windowed = TRUE;
-        if (d3d_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr, D3DCREATE_SOFTWARE_VERTEXPROCESSING,
-                               &parameters, &device_) < 0)
-            device_ = nullptr;
-    }
-    ~RecordingDevice()
-    {
-        if (device_)
-            device_->Release();
-        if (d3d_)
-            d3d_->Release();
-    }
-    IDirect3DDevice8* Get() const { return device_; }
-
-private:
-    IDirect3D8* d3d_ = nullptr;
-    IDirect3DDevice8* device_ = nullptr;
-};
-
 IDirect3DDevice8* Device()
 {
-    static RecordingDevice device;
-    return device.Get();
+    static RecordingRenderDevice recording;
+    static const bool open = recording.Open();
+    return open ? device : nullptr;
 }
 
 } // namespace
