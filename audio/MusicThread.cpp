@@ -77,17 +77,16 @@ int CGMusicThread::PlayMusic(const void* bytes, std::size_t size)
     return 0;
 }
 
-bool CGMusicThread::CreateBuffer()
+void CGMusicThread::CreateBuffer()
 {
     if (!directSound)
-        return false;
+        return;
     SoundBufferDesc desc;
     desc.flags = SOUND_BUFFER_CTRL_VOLUME;
     desc.bufferBytes = kRingSize;
     desc.format = Pcm16Format(static_cast<std::uint16_t>(decoder.Channels()),
                               static_cast<std::uint32_t>(decoder.SampleRate()));
     buffer = directSound->CreateSoundBuffer(desc);
-    return buffer != nullptr;
 }
 
 std::uint32_t CGMusicThread::Decode(std::uint32_t limit)

@@ -43,7 +43,7 @@ public:
     void Run() override;
 
 private:
-    bool CreateBuffer();
+    void CreateBuffer();
     // Decodes into the staging buffer from its start while fewer than
     // `limit` + 1 bytes are in it; returns how many are.
     std::uint32_t Decode(std::uint32_t limit);

@@ -18,7 +18,6 @@ public:
     bool Open(const void* bytes, std::size_t size);
     // Frees the decoder and the copy.
     void Close();
-    bool IsOpen() const { return state != nullptr; }
 
     // Of the current link.
     int Channels() const;

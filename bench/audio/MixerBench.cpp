@@ -21,7 +21,6 @@ static void BM_MixOneSecondWithThirteenEffects(benchmark::State& state)
             voice.channels = i % 2 ? 2 : 1;
             voice.sampleRate = kRates[i % 4];
             voice.frames = 2 * voice.sampleRate;
-            voice.bytes = voice.frames * voice.channels * 2;
             voice.samples.assign(voice.frames * voice.channels, static_cast<std::int16_t>(1000 + i));
             voice.gain = GainFromAttenuation(-static_cast<std::int32_t>(100 * i));
             voice.looping = true;

@@ -8,7 +8,6 @@ SoundBuffer::SoundBuffer(std::shared_ptr<SoundDeviceState> owner, const SoundBuf
     : device(std::move(owner)), flags(desc.flags), size(desc.bufferBytes)
 {
     voice.samples.assign((size + 1) / 2, 0);
-    voice.bytes = size;
     voice.channels = desc.format.channels;
     voice.sampleRate = desc.format.samplesPerSec;
     voice.frames = size / desc.format.blockAlign;

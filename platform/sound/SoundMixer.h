@@ -19,7 +19,6 @@ std::int32_t GainFromAttenuation(std::int32_t attenuation);
 // The mixing state of one buffer.
 struct SoundVoice {
     std::vector<std::int16_t> samples; // interleaved, little-endian 16-bit PCM
-    std::uint32_t bytes = 0;           // the buffer's size
     std::uint32_t frames = 0;          // whole frames in it
     std::uint32_t channels = 1;
     std::uint32_t sampleRate = 0;
