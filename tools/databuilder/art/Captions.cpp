@@ -17,7 +17,7 @@ Image HighScores(const Font& font)
 {
     Image image(size, size);
     // Title band v 0..0.25, shown 4 : 1.
-    DrawTitle(image, font, "HIGH SCORES", Rect{70, 14, 442, 114}, 46, Tone::Normal);
+    DrawTitle(image, font, "HIGH SCORES", Rect{92, 14, 420, 114}, 46, Tone::Normal);
     DrawSnowflake(image, 40, 64, 22, palette::ice);
     DrawSnowflake(image, 472, 64, 22, palette::ice);
     // Level-intro caption, v 0.6..0.8, shown 5 : 1.

@@ -19,7 +19,8 @@ Image NightSea()
     Image image(size, size);
     DrawSky(image, horizon, night);
     DrawStars(image, horizon, 420, 1234);
-    DrawAurora(image, 150, 300, Hex(0x4CFFC4), 99);
+    DrawAurora(image, 120, 260, Hex(0x4CFFC4), 99);
+    DrawAurora(image, 230, 330, Hex(0x6CFFD8), 41);
     DrawSea(image, horizon, night);
     DrawIceberg(image, 140, horizon, 240, 60, night.glowX, 3);
     DrawIceberg(image, 880, horizon, 300, 85, night.glowX, 4);
@@ -29,7 +30,8 @@ Image NightSea()
 Image GameLogo(const Font& font)
 {
     Image image = NightSea();
-    DrawFloe(image, 512, 500, 400, 56, 17);
+    DrawFloe(image, 512, 500, 330, 48, 17);
+    DrawIgloo(image, 700, 506, 40);
     DrawTitle(image, font, "FLOEBOUND", Rect{70, 250, size - 70.0f, 420}, 132, Tone::Normal);
     DrawSnowflake(image, 512, 190, 34, palette::ice);
     DrawLabel(image, font, "ADVENTURES ON THE ICE", Rect{200, 600, size - 200.0f, 650}, 28, Tone::Highlighted);

@@ -56,17 +56,20 @@ void DrawAurora(Image& image, float top, float bottom, Colour colour, std::uint3
     const float span = bottom - top;
     for (int x = 0; x < image.Width(); ++x) {
         const float u = static_cast<float>(x) / w;
-        const float edge = top + span * (0.5f + 0.32f * std::sin(u * 5.1f + 0.7f) +
-                                         0.18f * (FractalNoise(u * 4, 0.5f, 3, seed) - 0.5f) * 2);
-        const float rays = 0.55f + 0.45f * FractalNoise(u * 60, 0.2f, 2, seed + 7);
-        const float strength = SmoothStep(0.0f, 0.25f, u) * SmoothStep(1.0f, 0.7f, u) * rays;
-        for (int y = static_cast<int>(top - span * 0.9f); y < static_cast<int>(edge) + 4; ++y) {
-            const float above = edge - static_cast<float>(y); // pixels above the curtain's lower edge
-            if (above < -3)
-                continue;
-            const float rise = above < 0 ? 1.0f + above / 3 : std::exp(-above / (span * 0.35f));
-            const Colour tint = Mix(colour, Hex(0x9A7CFF), Clamp01(above / (span * 0.9f)));
-            image.Blend(x, y, tint, 0.55f * strength * rise, BlendMode::Plus);
+        // The curtain's lower edge folds and wanders; its light comes in
+        // vertical rays and fades out in places, so it reads as a ribbon.
+        const float edge = top + span * (0.5f + 0.3f * std::sin(u * 5.1f + static_cast<float>(seed % 7)) +
+                                         0.2f * (FractalNoise(u * 5, 0.5f, 3, seed) - 0.5f) * 2);
+        const float rays = 0.5f + 0.5f * FractalNoise(u * 70, 0.2f, 2, seed + 7);
+        const float patches = SmoothStep(0.25f, 0.65f, FractalNoise(u * 3, 1.5f, 2, seed + 3));
+        const float strength = SmoothStep(0.0f, 0.2f, u) * SmoothStep(1.0f, 0.8f, u) * rays * patches;
+        if (strength <= 0)
+            continue;
+        for (int y = static_cast<int>(edge - span * 0.8f); y < static_cast<int>(edge) + 10; ++y) {
+            const float above = edge - static_cast<float>(y); // pixels above the lower edge
+            const float light = above < 0 ? 0.35f * std::exp(above / 3.0f) : std::exp(-above / (span * 0.22f));
+            const Colour tint = Mix(colour, Hex(0x9A7CFF), Clamp01(above / (span * 0.7f)));
+            image.Blend(x, y, tint, 0.6f * strength * light, BlendMode::Plus);
         }
     }
 }
@@ -82,7 +85,7 @@ void DrawSea(Image& image, float horizon, const SkyLook& look)
     });
     for (int y = static_cast<int>(horizon); y < image.Height(); ++y) {
         const float t = (static_cast<float>(y) - horizon) / (h - horizon);
-        const Colour base = Mix(Mix(look.horizon, palette::ocean, 0.7f), palette::abyss, std::sqrt(t));
+        const Colour base = Mix(Mix(look.horizon, palette::ocean, 0.8f), palette::abyss, std::sqrt(t));
         for (int x = 0; x < image.Width(); ++x) {
             const float u = static_cast<float>(x) / w;
             const float ripple = ripples.At(static_cast<float>(x), static_cast<float>(y));
@@ -172,10 +175,23 @@ void DrawIgloo(Image& image, float cx, float y, float radius)
     DrawIconPart(image, dome, bounds, RadialGradient(cx - radius * 0.4f, y - radius * 0.7f, radius * 1.4f,
                                                      {{0, palette::snow}, {0.7f, palette::frost}, {1, palette::ice}}),
                  std::max(1.0f, radius * 0.04f));
-    // Rows of snow blocks.
+    // Snow blocks: three courses, their joints staggered.
+    const Colour joint = WithAlpha(palette::glacier, 0.6f);
+    const float line = radius * 0.025f;
     for (float k : {0.33f, 0.62f}) {
-        FillShape(image, Intersection(dome, Capsule({cx - radius, y - radius * k}, {cx + radius, y - radius * k}, radius * 0.02f)),
-                  Solid(WithAlpha(palette::glacier, 0.6f)), BlendMode::Over, bounds.Pixels(2));
+        FillShape(image, Intersection(dome, Capsule({cx - radius, y - radius * k}, {cx + radius, y - radius * k}, line)),
+                  Solid(joint), BlendMode::Over, bounds.Pixels(2));
+    }
+    struct Course {
+        float low, high;
+        std::vector<float> joints;
+    };
+    const Course courses[] = {{0, 0.33f, {-0.62f, 0.62f}}, {0.33f, 0.62f, {-0.35f, 0.05f, 0.45f}}, {0.62f, 0.9f, {-0.15f, 0.2f}}};
+    for (const Course& course : courses) {
+        for (float u : course.joints) {
+            const Shape cut = Capsule({cx + u * radius, y - radius * course.low}, {cx + u * radius, y - radius * course.high}, line);
+            FillShape(image, Intersection(dome, cut), Solid(joint), BlendMode::Over, bounds.Pixels(2));
+        }
     }
     const Shape door = Intersection(Circle(cx, y, radius * 0.38f), RoundedBox(cx - radius, y - radius, cx + radius, y, 0));
     FillShape(image, door, VerticalGradient(y - radius * 0.38f, y, Hex(0xFFC878), palette::ember), BlendMode::Over,

@@ -20,7 +20,8 @@ Image MenuBackground(const Font& font)
     Image image(size, size);
     DrawSky(image, horizon, dusk);
     DrawStars(image, horizon * 0.7f, 160, 77);
-    DrawAurora(image, 90, 200, Hex(0x5CFFD2), 31);
+    DrawAurora(image, 80, 190, Hex(0x5CFFD2), 31);
+    DrawAurora(image, 170, 250, Hex(0x5CFFD2), 12);
     DrawSea(image, horizon, dusk);
     DrawIceberg(image, 120, horizon, 260, 92, dusk.glowX, 8);
     DrawIceberg(image, 560, horizon, 130, 38, dusk.glowX, 9);
