@@ -81,6 +81,16 @@ std::string AreaName(const testing::TestParamInfo<Area>& info)
     return name;
 }
 
+// Calls visit(x, y) for every texel of the area of the texture.
+template <typename Visit>
+void EachTexel(const Texels& texels, const Area& area, Visit visit)
+{
+    const TexelRect r = AreaTexels(texels, area.u0, area.v0, area.u1, area.v1);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            visit(x, y);
+}
+
 class DrawnArea : public testing::TestWithParam<Area> {};
 
 TEST_P(DrawnArea, HoldsOpaqueArt)
@@ -88,14 +98,11 @@ TEST_P(DrawnArea, HoldsOpaqueArt)
     const Area& area = GetParam();
     const Texels& texels = TexelsOf(area.texture);
     ASSERT_GT(texels.width, 0);
-    const TexelRect r = AreaTexels(texels, area.u0, area.v0, area.u1, area.v1);
     int solid = 0, total = 0;
-    for (int y = r.top; y < r.bottom; ++y) {
-        for (int x = r.left; x < r.right; ++x) {
-            solid += texels.Alpha(x, y) >= 0x80;
-            ++total;
-        }
-    }
+    EachTexel(texels, area, [&](int x, int y) {
+        solid += texels.Alpha(x, y) >= 0x80;
+        ++total;
+    });
     EXPECT_GE(solid * 50, total) << area.what << ": under 2 % of the area is drawn";
 }
 
@@ -108,14 +115,11 @@ TEST_P(OpaqueArea, ShowsMoreThanAFlatColour)
     const Area& area = GetParam();
     const Texels& texels = TexelsOf(area.texture);
     ASSERT_GT(texels.width, 0);
-    const TexelRect r = AreaTexels(texels, area.u0, area.v0, area.u1, area.v1);
     float darkest = 1, brightest = 0;
-    for (int y = r.top; y < r.bottom; ++y) {
-        for (int x = r.left; x < r.right; ++x) {
-            darkest = std::min(darkest, texels.Luminance(x, y));
-            brightest = std::max(brightest, texels.Luminance(x, y));
-        }
-    }
+    EachTexel(texels, area, [&](int x, int y) {
+        darkest = std::min(darkest, texels.Luminance(x, y));
+        brightest = std::max(brightest, texels.Luminance(x, y));
+    });
     EXPECT_GT(brightest - darkest, 0.4f) << area.what;
 }
 

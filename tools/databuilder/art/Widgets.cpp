@@ -19,6 +19,22 @@ Field FieldAround(const Image& image, const Shape& shape, Rect bounds, float mar
 
 namespace {
 
+// Lettering set into a box: where it went (at what size) and its field,
+// exact out to `reach` times the capital height around the letters.
+struct Lettering {
+    TextPlacement placement;
+    Field field;
+};
+
+Lettering SetText(const Image& image, const Font& font, const std::string& text, Rect box, float capHeight,
+                  float tracking, Align align, float reach)
+{
+    TextPlacement placement =
+        font.Place({text, capHeight, 1.0f, capHeight * tracking}, box.left, box.top, box.right, box.bottom, align);
+    Field field = font.TextField(image.Width(), image.Height(), placement, placement.spec.capHeight * reach + 3);
+    return {std::move(placement), std::move(field)};
+}
+
 // The lettering's fill: white at the top of the capitals to pale cyan (or
 // warm gold) at the baseline.
 Paint LetterFill(const TextPlacement& placement, Tone tone)
@@ -70,10 +86,8 @@ void DrawPlate(Image& image, Rect rect, float radius, Tone tone, float opacity, 
 void DrawLabel(Image& image, const Font& font, const std::string& text, Rect box, float capHeight, Tone tone,
                Align align)
 {
-    const TextPlacement placement =
-        font.Place({text, capHeight, 1.0f, capHeight * 0.06f}, box.left, box.top, box.right, box.bottom, align);
+    const auto [placement, field] = SetText(image, font, text, box, capHeight, 0.06f, align, 0.65f);
     const float c = placement.spec.capHeight;
-    const Field field = font.TextField(image.Width(), image.Height(), placement, c * 0.65f + 3);
     Look look;
     look.shadow = WithAlpha(palette::ink, 0.7f);
     look.shadowDy = std::max(1.0f, c * 0.08f);
@@ -94,10 +108,8 @@ void DrawLabel(Image& image, const Font& font, const std::string& text, Rect box
 void DrawTitle(Image& image, const Font& font, const std::string& text, Rect box, float capHeight, Tone tone,
                Align align)
 {
-    const TextPlacement placement =
-        font.Place({text, capHeight, 1.0f, capHeight * 0.08f}, box.left, box.top, box.right, box.bottom, align);
+    const auto [placement, field] = SetText(image, font, text, box, capHeight, 0.08f, align, 0.72f);
     const float c = placement.spec.capHeight;
-    const Field field = font.TextField(image.Width(), image.Height(), placement, c * 0.72f + 3);
     const bool warm = tone == Tone::Highlighted;
 
     // Outer halo, a light rim around a dark outline, then the letters.
