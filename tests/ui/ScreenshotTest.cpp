@@ -6,6 +6,7 @@
 #include "platform/Window.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsTestHooks.h"
+#include "app/DisplaySetup.h"
 #include "app/HighScores.h"
 #include "app/Profiles.h"
 #include "render/RenderDevice.h"
@@ -81,6 +82,9 @@ protected:
         for (const char* caption : {"HISCORES.DDS", "AREYOU.DDS", "AREYOU2.DDS"})
             if (CGTexture* texture = LoadScreenTexture(caption))
                 textureMap.Set(caption, texture);
+        displaySetup = DisplaySetup{};
+        for (UserProfile& profile : profiles)
+            profile = UserProfile{};
         const std::int32_t anna[5] = {1, 14, 14, 1, 0};
         const std::int32_t olaf[5] = {15, 12, 1, 6, 0};
         CreateProfile(0, anna);
