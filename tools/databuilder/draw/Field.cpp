@@ -69,8 +69,14 @@ void DistanceTransform(std::vector<double>& grid, int width, int height)
 } // namespace
 
 Field::Field(int width, int height, float value)
-    : width_(width), height_(height), active_{0, 0, width, height},
-      values_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), value)
+    : Field(width, height, Region{0, 0, width, height},
+            std::make_shared<std::vector<float>>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                                                 value))
+{
+}
+
+Field::Field(int width, int height, Region active, std::shared_ptr<std::vector<float>> values)
+    : width_(width), height_(height), active_(active), values_(std::move(values))
 {
 }
 
@@ -90,7 +96,7 @@ Field Field::FromShape(int width, int height, const Shape& shape, float left, fl
     const Region& r = field.active_;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x)
-            field.values_[static_cast<std::size_t>(y * width + x)] =
+            (*field.values_)[static_cast<std::size_t>(y * width + x)] =
                 shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
     }
     return field;
@@ -154,7 +160,7 @@ Field Field::FromCoverage(int width, int height, const std::vector<float>& cover
                 const float dy = static_cast<float>(std::max({0, -ry, ry - regionHeight + 1}));
                 value = margin + std::sqrt(dx * dx + dy * dy);
             }
-            field.values_[static_cast<std::size_t>(y * width + x)] = value;
+            (*field.values_)[static_cast<std::size_t>(y * width + x)] = value;
         }
     }
     return field;
@@ -164,7 +170,7 @@ float Field::At(int x, int y) const
 {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    return values_[static_cast<std::size_t>(y * width_ + x)];
+    return (*values_)[static_cast<std::size_t>(y * width_ + x)] - shift_;
 }
 
 float Field::Sample(float x, float y) const
@@ -182,35 +188,9 @@ float Field::Sample(float x, float y) const
     return top + (bottom - top) * ty;
 }
 
-Field& Field::Unite(const Field& other)
-{
-    for (std::size_t i = 0; i < values_.size(); ++i)
-        values_[i] = std::min(values_[i], other.values_[i]);
-    active_ = {std::min(active_.left, other.active_.left), std::min(active_.top, other.active_.top),
-               std::max(active_.right, other.active_.right), std::max(active_.bottom, other.active_.bottom)};
-    return *this;
-}
-
-Field& Field::Intersect(const Field& other)
-{
-    for (std::size_t i = 0; i < values_.size(); ++i)
-        values_[i] = std::max(values_[i], other.values_[i]);
-    active_ = {std::max(active_.left, other.active_.left), std::max(active_.top, other.active_.top),
-               std::min(active_.right, other.active_.right), std::min(active_.bottom, other.active_.bottom)};
-    return *this;
-}
-
-Field& Field::Subtract(const Field& other)
-{
-    for (std::size_t i = 0; i < values_.size(); ++i)
-        values_[i] = std::max(values_[i], -other.values_[i]);
-    return *this;
-}
-
 Field Field::Grown(float amount) const
 {
     Field grown = *this;
-    for (float& v : grown.values_)
-        v -= amount;
+    grown.shift_ += amount;
     return grown;
 }

@@ -4,6 +4,7 @@
 // fields: the edge is anti-aliased for free, and outlines, glows, soft
 // shadows and bevels are read off the same field.
 #include <functional>
+#include <memory>
 #include <vector>
 
 // A shape as a signed distance function of a point in pixel coordinates
@@ -41,16 +42,16 @@ public:
     // Bilinear between pixel centres; outside, the nearest edge pixel.
     float Sample(float x, float y) const;
 
-    // In place: the union, intersection or difference with another field
-    // of the same size, and a grown (positive) or shrunk (negative) shape.
-    Field& Unite(const Field& other);
-    Field& Intersect(const Field& other);
-    Field& Subtract(const Field& other);
+    // The shape grown (positive) or shrunk (negative) by `amount` pixels.
+    // Shares the distances with this field, so it costs nothing.
     Field Grown(float amount) const;
 
 private:
+    Field(int width, int height, Region active, std::shared_ptr<std::vector<float>> values);
+
     int width_;
     int height_;
     Region active_;
-    std::vector<float> values_;
+    std::shared_ptr<std::vector<float>> values_; // never changed once made
+    float shift_ = 0;                            // subtracted from every value
 };

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr int supersample = 3; // coverage is drawn this much finer than the field
+// Coverage is drawn this much finer than the field: small letters need the
+// finer grid for exact edges, large ones are exact enough at twice.
+int Supersample(float capHeight) { return capHeight < 40 ? 3 : 2; }
 
 } // namespace
 
@@ -92,15 +94,17 @@ Field Font::TextField(int width, int height, const TextPlacement& placement, flo
     const int top = static_cast<int>(std::floor(placement.baseline + ink.top - margin));
     const int right = static_cast<int>(std::ceil(placement.x + ink.right + margin));
     const int bottom = static_cast<int>(std::ceil(placement.baseline + ink.bottom + margin));
+    const int supersample = Supersample(placement.spec.capHeight);
     const int fineWidth = (right - left) * supersample;
     const int fineHeight = (bottom - top) * supersample;
     std::vector<float> coverage(static_cast<std::size_t>(fineWidth) * static_cast<std::size_t>(fineHeight), 0.0f);
     std::vector<unsigned char> glyph;
 
     Walk(placement.spec, [&](int cp, float pen, float scaleX, float scaleY) {
-        const float fx = (placement.x + pen - static_cast<float>(left)) * supersample;
-        const float fy = (placement.baseline - static_cast<float>(top)) * supersample;
-        const float sx = scaleX * supersample, sy = scaleY * supersample;
+        const auto fine = static_cast<float>(supersample);
+        const float fx = (placement.x + pen - static_cast<float>(left)) * fine;
+        const float fy = (placement.baseline - static_cast<float>(top)) * fine;
+        const float sx = scaleX * fine, sy = scaleY * fine;
         const float shiftX = fx - std::floor(fx), shiftY = fy - std::floor(fy);
         int x0, y0, x1, y1;
         stbtt_GetCodepointBitmapBoxSubpixel(&data_->info, cp, sx, sy, shiftX, shiftY, &x0, &y0, &x1, &y1);
