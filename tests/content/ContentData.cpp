@@ -11,6 +11,8 @@
 #include <cmath>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -21,7 +23,8 @@ namespace fs = std::filesystem;
 // each would take minutes. The first process builds it into a folder named
 // for this test program's build (size and time of the executable), later
 // ones find it there. A build goes to a private folder first and is renamed
-// into place whole, so a process never sees half a folder.
+// into place whole, so a folder that is there is complete even after a
+// process was killed while building.
 std::string ProgramStamp()
 {
     std::error_code ec;
@@ -31,8 +34,30 @@ std::string ProgramStamp()
     return std::to_string(size) + "-" + std::to_string(time);
 }
 
+// Holds an exclusive lock on a file for as long as it lives, so that of the
+// test processes CTest starts together only one builds while the rest wait.
+class FileLock {
+public:
+    explicit FileLock(const fs::path& path) : fd_(::open(path.c_str(), O_CREAT | O_RDWR, 0644))
+    {
+        if (fd_ >= 0)
+            ::flock(fd_, LOCK_EX);
+    }
+    ~FileLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // releases the lock
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_;
+};
+
 fs::path BuildShared()
 {
+    const FileLock lock(fs::current_path() / "content-data.lock");
     const fs::path shared = fs::current_path() / ("content-data-" + ProgramStamp());
     if (fs::is_directory(shared / "game"))
         return shared / "game";
@@ -45,13 +70,14 @@ fs::path BuildShared()
     }
     std::error_code ec;
     fs::rename(fresh, shared, ec);
-    if (ec) // another process was quicker; its folder is the same
-        fs::remove_all(fresh, ec);
-    // Folders of earlier builds of the tests are of no further use.
+    if (ec) {
+        ADD_FAILURE() << "cannot move the built folder into place: " << ec.message();
+        return fresh / "game";
+    }
+    // Folders of earlier test builds, or of builds cut short, are of no
+    // further use; no other process is building while the lock is held.
     for (const auto& entry : fs::directory_iterator(fs::current_path(), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("content-data-", 0) == 0 && name.rfind("content-data-building-", 0) != 0 &&
-            entry.path() != shared)
+        if (entry.path().filename().string().rfind("content-data-", 0) == 0 && entry.path() != shared)
             fs::remove_all(entry.path(), ec);
     }
     return shared / "game";
