@@ -3,6 +3,7 @@
 #include "game/Level.h"
 #include "platform/Clock.h"
 #include "render/RenderGlobals.h"
+#include "resources/ClassUnloading.h"
 
 unsigned levelIntroStart = 0;
 
@@ -14,6 +15,9 @@ void UpdateLevelIntro()
     DrawMenuGround();
     if (lastFrameTick - levelIntroStart > 3000) {
         EndLevel();
+        // The previous board's bodies, items and enemies make room for the next.
+        for (int classId = 1; classId <= 5; ++classId)
+            UnloadClass(classId);
         StartLevel(levelNumber);
     }
 }

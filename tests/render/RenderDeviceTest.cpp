@@ -11,6 +11,7 @@
 #include "render/DrawLists.h"
 #include "render/RenderDevice.h"
 #include "render/RenderGlobals.h"
+#include "support/NullWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,6 @@ D3DDISPLAYMODE Mode(UINT width, UINT height, UINT refresh, D3DFORMAT format = D3
     return D3DDISPLAYMODE{width, height, refresh, format};
 }
 
-LRESULT QuietProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(window, message, wParam, lParam);
-}
-
 class RenderDeviceTest : public testing::Test {
 protected:
     void SetUp() override
@@ -38,14 +34,12 @@ protected:
         ResetPlatformState();
         ResetGraphicsHooks();
         ResetRenderGlobals();
-        SetWindowSystem(&NullWindowSystem());
         SetGraphicsBackend(GraphicsBackend::Recording);
         SetClock(&clock);
         modes = {Mode(640, 480, 60), Mode(800, 600, 75), Mode(1024, 768, 60), Mode(1280, 1024, 60)};
         desktop = Mode(1280, 1024, 60);
         SetAdapterModes(&modes, &desktop);
-        RegisterClass(WindowClass{"Floebound", QuietProc});
-        window = CreateWindow("Floebound", "Floebound", false, 640, 480);
+        window = OpenNullWindow();
     }
     void TearDown() override
     {
