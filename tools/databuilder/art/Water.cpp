@@ -13,27 +13,29 @@ namespace {
 
 constexpr int size = 256;
 constexpr int frames = 50;
+constexpr float twoPi = 6.28318530718f;
 
 struct Wave {
-    int kx, ky;    // crests across the tile
-    int turns;     // phase turns per loop
+    int kx, ky; // crests across the tile
+    int turns;  // phase turns per loop
     float height;
     float phase;
 };
 
-constexpr std::array<Wave, 9> waves{{
-    {1, 2, 1, 1.0f, 0.0f},
-    {-2, 1, 1, 0.8f, 1.3f},
-    {3, -1, 2, 0.55f, 2.1f},
-    {1, 4, 2, 0.4f, 0.4f},
-    {-4, -3, 3, 0.3f, 4.0f},
-    {5, 2, 3, 0.22f, 5.2f},
-    {-3, 6, 4, 0.16f, 3.3f},
-    {7, -5, 5, 0.11f, 1.7f},
-    {-8, -7, 6, 0.08f, 2.6f},
+// Ripples running in every direction, so their crossings make a net of
+// light rather than stripes.
+constexpr std::array<Wave, 10> waves{{
+    {2, 1, 1, 1.0f, 0.0f},
+    {-1, 2, 1, 0.9f, 1.3f},
+    {-3, -2, 2, 0.7f, 2.1f},
+    {2, -3, 1, 0.7f, 0.4f},
+    {4, 2, 2, 0.5f, 4.0f},
+    {-2, 4, 3, 0.5f, 5.2f},
+    {5, -1, 2, 0.4f, 3.3f},
+    {1, 5, 3, 0.4f, 1.7f},
+    {-4, 3, 2, 0.35f, 2.6f},
+    {-5, -4, 3, 0.3f, 0.9f},
 }};
-
-constexpr float twoPi = 6.28318530718f;
 
 // Cosine and sine of whole steps of a turn across the tile: every wave's
 // phase at a texel is such a step, shifted by the wave's phase in the frame.
@@ -61,36 +63,43 @@ struct Shifts {
     }
 };
 
-// Slope of the surface at texel (x, y).
-void Slope(const Turns& turns, const Shifts& shifts, int x, int y, float& sx, float& sy)
+float CrestWeight(const Wave& w) { return static_cast<float>(w.kx * w.kx + w.ky * w.ky); }
+
+// Height of the surface at texel (x, y), and its curvature: the waves'
+// heights weighted by the square of their crest counts. Light gathers where
+// the curvature peaks, as it does under real ripples.
+void Surface(const Turns& turns, const Shifts& shifts, int x, int y, float& height, float& curvature)
 {
-    sx = sy = 0;
+    height = curvature = 0;
     for (std::size_t i = 0; i < waves.size(); ++i) {
         const Wave& w = waves[i];
         const auto step = static_cast<std::size_t>(((w.kx * x + w.ky * y) % size + size) % size);
-        const float c = turns.cosine[step] * shifts.cosine[i] - turns.sine[step] * shifts.sine[i];
-        sx += c * w.height * static_cast<float>(w.kx);
-        sy += c * w.height * static_cast<float>(w.ky);
+        const float s = turns.sine[step] * shifts.cosine[i] + turns.cosine[step] * shifts.sine[i];
+        height += s * w.height;
+        curvature += s * w.height * CrestWeight(w);
     }
 }
 
 Image Frame(int frame)
 {
     static const Turns turns;
+    float heights = 0, curvatures = 0; // the largest each can reach
+    for (const Wave& w : waves) {
+        heights += w.height;
+        curvatures += w.height * CrestWeight(w);
+    }
     const Shifts shifts(frame);
     Image image(size, size);
-    const Colour trough{0.36f, 0.45f, 0.53f, 1};
-    const Colour crest{0.62f, 0.72f, 0.78f, 1};
-    const Colour glint{0.92f, 0.97f, 1.0f, 1};
+    const Colour trough{0.34f, 0.43f, 0.52f, 1};
+    const Colour crest{0.56f, 0.66f, 0.74f, 1};
+    const Colour glint{0.9f, 0.96f, 1.0f, 1};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            float sx, sy;
-            Slope(turns, shifts, x, y, sx, sy);
-            // Light from the upper left, and a sharp sparkle where the
-            // surface turns straight to it.
-            const float facing = Clamp01(0.5f - (sx * 0.55f + sy * 0.8f) * 0.09f);
-            const float sparkle = std::pow(Clamp01(facing * 1.25f - 0.3f), 6.0f);
-            image.Set(x, y, Mix(Mix(trough, crest, facing), glint, sparkle));
+            float height, curvature;
+            Surface(turns, shifts, x, y, height, curvature);
+            const float level = Clamp01(0.5f + 0.8f * height / heights);
+            const float light = std::pow(Clamp01(0.5f + 1.1f * curvature / curvatures), 4.0f);
+            image.Set(x, y, Mix(Mix(trough, crest, level), glint, light * 0.8f));
         }
     }
     return image;
