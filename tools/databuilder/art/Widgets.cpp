@@ -31,7 +31,7 @@ Lettering SetText(const Image& image, const Font& font, const std::string& text,
 {
     TextPlacement placement =
         font.Place({text, capHeight, 1.0f, capHeight * tracking}, box.left, box.top, box.right, box.bottom, align);
-    Field field = font.TextField(image.Width(), image.Height(), placement, placement.spec.capHeight * reach + 3);
+    Field field = font.TextField(image.Width(), image.Height(), placement, placement.style.capHeight * reach + 3);
     return {std::move(placement), std::move(field)};
 }
 
@@ -39,7 +39,7 @@ Lettering SetText(const Image& image, const Font& font, const std::string& text,
 // warm gold) at the baseline.
 Paint LetterFill(const TextPlacement& placement, Tone tone)
 {
-    const float top = placement.baseline - placement.spec.capHeight;
+    const float top = placement.baseline - placement.style.capHeight;
     if (tone == Tone::Highlighted)
         return LinearGradient(0, top, 0, placement.baseline,
                               {{0, palette::snow}, {0.45f, Hex(0xFFF1C4)}, {1, palette::amber}});
@@ -87,7 +87,7 @@ void DrawLabel(Image& image, const Font& font, const std::string& text, Rect box
                Align align)
 {
     const auto [placement, field] = SetText(image, font, text, box, capHeight, 0.06f, align, 0.65f);
-    const float c = placement.spec.capHeight;
+    const float c = placement.style.capHeight;
     Look look;
     look.shadow = WithAlpha(palette::ink, 0.7f);
     look.shadowDy = std::max(1.0f, c * 0.08f);
@@ -109,7 +109,7 @@ void DrawTitle(Image& image, const Font& font, const std::string& text, Rect box
                Align align)
 {
     const auto [placement, field] = SetText(image, font, text, box, capHeight, 0.08f, align, 0.72f);
-    const float c = placement.spec.capHeight;
+    const float c = placement.style.capHeight;
     const bool warm = tone == Tone::Highlighted;
 
     // Outer halo, a light rim around a dark outline, then the letters.

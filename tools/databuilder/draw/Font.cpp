@@ -52,28 +52,28 @@ bool Font::Load(const std::string& path, std::string& error)
 // Calls each(codepoint, penX, scaleX, scaleY) for every letter, the pen
 // starting at 0.
 template <typename Each>
-void Font::Walk(const TextSpec& spec, Each each) const
+void Font::Walk(const TextSpec& style, Each each) const
 {
-    const float scaleY = spec.capHeight / data_->capUnits;
-    const float scaleX = scaleY * spec.widthScale;
+    const float scaleY = style.capHeight / data_->capUnits;
+    const float scaleX = scaleY * style.widthScale;
     float pen = 0;
-    for (std::size_t i = 0; i < spec.text.size(); ++i) {
-        const int cp = static_cast<unsigned char>(spec.text[i]);
+    for (std::size_t i = 0; i < style.text.size(); ++i) {
+        const int cp = static_cast<unsigned char>(style.text[i]);
         each(cp, pen, scaleX, scaleY);
         int advance, bearing;
         stbtt_GetCodepointHMetrics(&data_->info, cp, &advance, &bearing);
-        pen += static_cast<float>(advance) * scaleX + spec.tracking;
-        if (i + 1 < spec.text.size())
+        pen += static_cast<float>(advance) * scaleX + style.tracking;
+        if (i + 1 < style.text.size())
             pen += static_cast<float>(stbtt_GetCodepointKernAdvance(
-                       &data_->info, cp, static_cast<unsigned char>(spec.text[i + 1]))) *
+                       &data_->info, cp, static_cast<unsigned char>(style.text[i + 1]))) *
                    scaleX;
     }
 }
 
-TextBounds Font::Measure(const TextSpec& spec) const
+TextBounds Font::Measure(const TextSpec& style) const
 {
     TextBounds bounds{1e9f, -1e9f, 1e9f, -1e9f};
-    Walk(spec, [&](int cp, float pen, float scaleX, float scaleY) {
+    Walk(style, [&](int cp, float pen, float scaleX, float scaleY) {
         int x0, y0, x1, y1;
         if (!stbtt_GetCodepointBox(&data_->info, cp, &x0, &y0, &x1, &y1))
             return; // a blank
@@ -89,18 +89,18 @@ TextBounds Font::Measure(const TextSpec& spec) const
 
 Field Font::TextField(int width, int height, const TextPlacement& placement, float margin) const
 {
-    const TextBounds ink = Measure(placement.spec);
+    const TextBounds ink = Measure(placement.style);
     const int left = static_cast<int>(std::floor(placement.x + ink.left - margin));
     const int top = static_cast<int>(std::floor(placement.baseline + ink.top - margin));
     const int right = static_cast<int>(std::ceil(placement.x + ink.right + margin));
     const int bottom = static_cast<int>(std::ceil(placement.baseline + ink.bottom + margin));
-    const int supersample = Supersample(placement.spec.capHeight);
+    const int supersample = Supersample(placement.style.capHeight);
     const int fineWidth = (right - left) * supersample;
     const int fineHeight = (bottom - top) * supersample;
     std::vector<float> coverage(static_cast<std::size_t>(fineWidth) * static_cast<std::size_t>(fineHeight), 0.0f);
     std::vector<unsigned char> glyph;
 
-    Walk(placement.spec, [&](int cp, float pen, float scaleX, float scaleY) {
+    Walk(placement.style, [&](int cp, float pen, float scaleX, float scaleY) {
         const auto fine = static_cast<float>(supersample);
         const float fx = (placement.x + pen - static_cast<float>(left)) * fine;
         const float fy = (placement.baseline - static_cast<float>(top)) * fine;
@@ -129,28 +129,28 @@ Field Font::TextField(int width, int height, const TextPlacement& placement, flo
     return Field::FromCoverage(width, height, coverage, fineWidth, fineHeight, supersample, left, top);
 }
 
-TextPlacement Font::Place(TextSpec spec, float left, float top, float right, float bottom, Align align,
+TextPlacement Font::Place(TextSpec style, float left, float top, float right, float bottom, Align align,
                           float leastWidthScale) const
 {
     const float room = right - left;
-    TextBounds ink = Measure(spec);
+    TextBounds ink = Measure(style);
     // Condense first, then shrink: narrow letters read better than tiny ones.
     if (ink.right - ink.left > room) {
-        spec.widthScale *= std::max(leastWidthScale, room / (ink.right - ink.left));
-        ink = Measure(spec);
+        style.widthScale *= std::max(leastWidthScale, room / (ink.right - ink.left));
+        ink = Measure(style);
     }
-    while (ink.right - ink.left > room && spec.capHeight > 4) {
-        spec.capHeight *= 0.97f;
-        spec.tracking *= 0.97f;
-        ink = Measure(spec);
+    while (ink.right - ink.left > room && style.capHeight > 4) {
+        style.capHeight *= 0.97f;
+        style.tracking *= 0.97f;
+        ink = Measure(style);
     }
-    TextPlacement placement{spec, 0, 0};
+    TextPlacement placement{style, 0, 0};
     const float inkWidth = ink.right - ink.left;
     switch (align) {
     case Align::Left: placement.x = left - ink.left; break;
     case Align::Centre: placement.x = left + (room - inkWidth) * 0.5f - ink.left; break;
     case Align::Right: placement.x = right - ink.right; break;
     }
-    placement.baseline = (top + bottom) * 0.5f + spec.capHeight * 0.5f;
+    placement.baseline = (top + bottom) * 0.5f + style.capHeight * 0.5f;
     return placement;
 }

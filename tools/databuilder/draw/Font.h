@@ -23,7 +23,7 @@ enum class Align { Left, Centre, Right };
 
 // Where a text goes: its pen start and baseline, and the size it got.
 struct TextPlacement {
-    TextSpec spec;
+    TextSpec style;
     float x = 0, baseline = 0;
 };
 
@@ -36,7 +36,7 @@ public:
     // The font file's bytes must stay readable; false with a reason.
     bool Load(const std::string& path, std::string& error);
 
-    TextBounds Measure(const TextSpec& spec) const;
+    TextBounds Measure(const TextSpec& style) const;
     // The text with its pen start at (x, baseline) as a field of the given
     // size. Distances are exact up to `margin` pixels around the ink.
     Field TextField(int width, int height, const TextPlacement& placement, float margin = 32) const;
@@ -44,7 +44,7 @@ public:
     // Fits the text into the box: the capitals centred vertically, the ink
     // aligned horizontally; a text too wide is condensed down to
     // `leastWidthScale`, then made smaller, until it fits.
-    TextPlacement Place(TextSpec spec, float left, float top, float right, float bottom, Align align,
+    TextPlacement Place(TextSpec style, float left, float top, float right, float bottom, Align align,
                         float leastWidthScale = 0.85f) const;
 
 private:
@@ -52,7 +52,7 @@ private:
     std::unique_ptr<Data> data_;
 
     template <typename Each>
-    void Walk(const TextSpec& spec, Each each) const;
+    void Walk(const TextSpec& style, Each each) const;
 };
 
 // The game's one typeface, DejaVu Sans Bold from fonts-dejavu-core.
