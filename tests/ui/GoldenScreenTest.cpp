@@ -1,19 +1,13 @@
 // A screen of pictures and widgets drawn by OpenGL at 640 × 480 and compared
 // with its golden picture: a pulsing entry, a padded number, a name with its
 // cursor letter showing, and a display-mode text.
-#include "platform/graphics/Graphics.h"
-#include "platform/graphics/GraphicsTestHooks.h"
-#include "platform/PlatformState.h"
-#include "platform/Window.h"
-#include "render/RenderDevice.h"
+#include "GlScreenTest.h"
+
 #include "render/RenderGlobals.h"
 #include "render/pictures/AnimatedBackPicture.h"
-#include "resources/ResourceState.h"
-#include "resources/TextureHost.h"
 #include "resources/TextureSet.h"
 #include "ui/widgets/EditText.h"
 #include "ui/widgets/GraphModeText.h"
-#include "support/GoldenImage.h"
 #include "ui/widgets/LongNumberText.h"
 
 #include <cstring>
@@ -21,11 +15,6 @@
 #include <string>
 
 namespace {
-
-LRESULT QuietProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
-
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
 
 // A 16 × 16 A4R4G4B4 texture: `colour` (a 12-bit RGB) where `opaque` holds.
 CGTexture* MakeTexture(std::uint16_t colour, bool (*opaque)(int x, int y, int seed), int seed)
@@ -51,34 +40,11 @@ CGTexture* MakeTexture(std::uint16_t colour, bool (*opaque)(int x, int y, int se
 bool GlyphPattern(int x, int y, int seed) { return ((x / 4) * 3 + (y / 4) + seed) % 4 != 0 && x > 1 && y > 1; }
 bool RoundedBand(int x, int y, int) { return !((x < 3 || x > 12) && (y < 3 || y > 12)); }
 
-class GoldenScreenTest : public testing::Test {
+class GoldenScreenTest : public GlScreenTest {
 protected:
     void SetUp() override
     {
-        ResetPlatformState();
-        ResetRenderGlobals();
-        ResetResourceState();
-        ResetGraphicsHooks();
-        RegisterClass(WindowClass{"FloeboundScreenTest", QuietProc});
-        window = CreateWindow("FloeboundScreenTest", "screen test", false, kWidth, kHeight);
-        ASSERT_NE(window, nullptr);
-        adapter = Direct3DCreate8(D3D_SDK_VERSION);
-        ASSERT_NE(adapter, nullptr);
-        D3DPRESENT_PARAMETERS p{};
-        p.BackBufferWidth = kWidth;
-        p.BackBufferHeight = kHeight;
-        p.BackBufferFormat = D3DFMT_X8R8G8B8;
-        p.BackBufferCount = 1;
-        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        p.hDeviceWindow = window;
-        p.Windowed = 1;
-        p.EnableAutoDepthStencil = 1;
-        p.AutoDepthStencilFormat = D3DFMT_D24S8;
-        ASSERT_EQ(adapter->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
-                  D3D_OK);
-        SetTextureHost({&device, startDirectory, &ReportRenderError});
-        screenWidth = kWidth;
-        screenHeight = kHeight;
+        GlScreenTest::SetUp();
         // The glyphs the widgets look up in the texture map.
         const std::string glyphs[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "12", "13", "_",
                                       "A", "H", "S", "U"};
@@ -92,19 +58,9 @@ protected:
     void TearDown() override
     {
         band.reset();
-        ResetResourceState();
-        if (device)
-            device->Release();
-        device = nullptr;
-        if (adapter)
-            adapter->Release();
-        ResetGraphicsHooks();
-        ResetRenderGlobals();
-        ResetPlatformState();
+        GlScreenTest::TearDown();
     }
 
-    HWND window = nullptr;
-    IDirect3D8* adapter = nullptr;
     std::unique_ptr<CGTexture> band;
 };
 
@@ -128,19 +84,15 @@ TEST_F(GoldenScreenTest, PicturesAndWidgetsAt640x480)
     entry.animStart = 10300;
     ASSERT_TRUE(CGEditText::CursorVisibleAt(lastFrameTick));
 
-    ASSERT_EQ(device->BeginScene(), D3D_OK);
-    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF102040, 1.0f, 0);
-    entry.Draw(band.get());
-    number.DrawPadded(1234);
-    name.Draw();
-    mode.Draw(640, 480, 60);
-    device->EndScene();
-
-    std::vector<DWORD> pixels;
-    UINT w = 0, h = 0;
-    ASSERT_EQ(ReadBackBuffer(device, &pixels, &w, &h), D3D_OK);
-    EXPECT_TRUE(MatchesGoldenImage(std::vector<std::uint32_t>(pixels.begin(), pixels.end()), int(w), int(h),
-                                   UI_GOLDEN_DIR "/pictures_and_widgets.png", 8));
+    ExpectFrame(
+        0xFF102040,
+        [&] {
+            entry.Draw(band.get());
+            number.DrawPadded(1234);
+            name.Draw();
+            mode.Draw(640, 480, 60);
+        },
+        "pictures_and_widgets", 8);
 }
 
 } // namespace

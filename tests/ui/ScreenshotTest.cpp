@@ -2,20 +2,14 @@
 // content builder makes, each compared with its golden picture: the name
 // entry, the main menu, the options, the users list, the high scores and
 // the difficulty choice.
-#include "platform/PlatformState.h"
-#include "platform/Window.h"
-#include "platform/graphics/Graphics.h"
-#include "platform/graphics/GraphicsTestHooks.h"
+#include "GlScreenTest.h"
+
 #include "app/DisplaySetup.h"
 #include "app/HighScores.h"
 #include "app/Profiles.h"
-#include "render/RenderDevice.h"
 #include "render/RenderGlobals.h"
 #include "resources/Archives.h"
-#include "resources/ResourceState.h"
-#include "resources/TextureHost.h"
 #include "resources/TextureSet.h"
-#include "support/GoldenImage.h"
 #include "support/TempDir.h"
 #include "tools/databuilder/DataFolder.h"
 #include "ui/ScreenSet.h"
@@ -28,12 +22,7 @@
 
 namespace {
 
-LRESULT QuietProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
-
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
-
-class ScreenshotTest : public testing::Test {
+class ScreenshotTest : public GlScreenTest {
 protected:
     // The data folder is built once for all the screenshots.
     static void SetUpTestSuite()
@@ -51,31 +40,8 @@ protected:
         ASSERT_TRUE(dataFolder);
         previousFolder = std::filesystem::current_path();
         std::filesystem::current_path(dataFolder->Path());
-        ResetPlatformState();
-        ResetRenderGlobals();
-        ResetResourceState();
-        ResetGraphicsHooks();
-        RegisterClass(WindowClass{"FloeboundScreenshots", QuietProc});
-        window = CreateWindow("FloeboundScreenshots", "screenshots", false, kWidth, kHeight);
-        ASSERT_NE(window, nullptr);
-        adapter = Direct3DCreate8(D3D_SDK_VERSION);
-        ASSERT_NE(adapter, nullptr);
-        D3DPRESENT_PARAMETERS p{};
-        p.BackBufferWidth = kWidth;
-        p.BackBufferHeight = kHeight;
-        p.BackBufferFormat = D3DFMT_X8R8G8B8;
-        p.BackBufferCount = 1;
-        p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        p.hDeviceWindow = window;
-        p.Windowed = 1;
-        p.EnableAutoDepthStencil = 1;
-        p.AutoDepthStencilFormat = D3DFMT_D24S8;
-        ASSERT_EQ(adapter->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
-                  D3D_OK);
-        SetTextureHost({&device, startDirectory, &ReportRenderError});
+        GlScreenTest::SetUp();
         OpenRenderArchives();
-        screenWidth = kWidth;
-        screenHeight = kHeight;
         displayModes = {{640, 480, 60, D3DFMT_X8R8G8B8}, {1024, 768, 85, D3DFMT_X8R8G8B8}};
 
         // The captions the HUD enters into the texture map for the screens.
@@ -98,46 +64,31 @@ protected:
         LayoutMinimap();
         LayoutScreenSet();
         cutSceneSplash.Load("B1.JPG", "B2.JPG");
-        // A still moment: the highlighted entry at its 1.03 start, the name
-        // entry's cursor letter showing.
+        // A still moment: every highlighted entry at the start of its pulse.
         lastFrameTick = 1000;
     }
 
     void TearDown() override
     {
         ReleaseScreenSet();
-        ResetResourceState();
-        if (device)
-            device->Release();
-        device = nullptr;
-        if (adapter)
-            adapter->Release();
-        ResetGraphicsHooks();
-        ResetRenderGlobals();
-        ResetPlatformState();
+        GlScreenTest::TearDown();
         std::filesystem::current_path(previousFolder);
     }
 
-    // Draws one frame of a screen over the cut-scene splash and compares it.
+    // One frame of a screen over the cut-scene splash, compared with its golden.
     void ExpectScreen(const std::function<void()>& drawScreen, const char* golden)
     {
-        ASSERT_EQ(device->BeginScene(), D3D_OK);
-        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-        cutSceneSplash.Draw();
-        drawScreen();
-        device->EndScene();
-        std::vector<DWORD> pixels;
-        UINT w = 0, h = 0;
-        ASSERT_EQ(ReadBackBuffer(device, &pixels, &w, &h), D3D_OK);
-        EXPECT_EQ(renderStatus & RS_FATAL, 0u);
-        EXPECT_TRUE(MatchesGoldenImage(std::vector<std::uint32_t>(pixels.begin(), pixels.end()), int(w), int(h),
-                                       std::string(UI_GOLDEN_DIR "/") + golden + ".png", 10));
+        ExpectFrame(
+            0xFF000000,
+            [&] {
+                cutSceneSplash.Draw();
+                drawScreen();
+            },
+            golden, 10);
     }
 
     static std::unique_ptr<TempDir> dataFolder;
     std::filesystem::path previousFolder;
-    HWND window = nullptr;
-    IDirect3D8* adapter = nullptr;
 };
 
 std::unique_ptr<TempDir> ScreenshotTest::dataFolder;
