@@ -26,7 +26,7 @@ key() { for k in "$@"; do xdotool key --delay 80 "$k"; sleep 0.5; done; }
 window=$(xdotool search --sync --name Floebound | head -1)
 xdotool windowactivate "$window" 2>/dev/null || true
 # Escape skips the logos; on the name entry it does nothing.
-for i in 1 2 3 4 5; do xdotool keydown Escape; sleep 0.3; xdotool keyup Escape; sleep 0.5; done
+for i in $(seq 1 12); do xdotool keydown Escape; sleep 0.3; xdotool keyup Escape; sleep 0.3; done
 sleep 1; shot 01_name_entry
 key Up Return Down Return Return Return Return          # "AZ"
 sleep 1; shot 02_main_menu
