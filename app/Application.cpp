@@ -118,7 +118,9 @@ void ShutDown(bool deviceCreated, MSG* message)
 {
     if (soundEnabled)
         musicThread.Stop();
-    if (deviceCreated && !(renderStatus & RS_FATAL))
+    // The closing picture needs the window: after the player closed it,
+    // the game ends without showing it.
+    if (deviceCreated && !(renderStatus & RS_FATAL) && GetGameWindow())
         ShowExitScreen(message);
     WriteDisplaySetup();
     WriteHighScores();
@@ -151,8 +153,11 @@ int RunGame(const char* commandLine)
         UpdateWindow(window);
         renderStatus &= ~0x06u;
         PlayLogoSequence(&message);
-        LoadGame();
-        RunMainLoop(window, &message);
+        // Closing the window during the logos ends the game there.
+        if (message.message != WM_QUIT) {
+            LoadGame();
+            RunMainLoop(window, &message);
+        }
     }
     ShutDown(deviceCreated, &message);
     if (GetGameWindow())

@@ -18,10 +18,11 @@ CGLogoScreen logoScreen;
 
 bool IsKeyDown(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
 
-// Takes at most one waiting message and hands it to the window procedure.
+// Takes at most one waiting message and hands it to the window procedure;
+// the quit message stays in `message` for the caller to see.
 void PumpOneMessage(MSG* message)
 {
-    if (PeekMessage(message, true)) {
+    if (PeekMessage(message, true) && message->message != WM_QUIT) {
         TranslateMessage(message);
         DispatchMessage(message);
     }
@@ -35,7 +36,7 @@ void DrawEmptyFrame()
     }
 }
 
-enum class PassEnd { Continue, Finished, Skipped, DeviceGone };
+enum class PassEnd { Continue, Finished, Skipped, DeviceGone, Quit };
 
 // One pass of a logo loop: a message, device recovery, one frame of the
 // picture work, Escape and a short rest.
@@ -43,6 +44,9 @@ template <typename Work>
 PassEnd LogoPass(MSG* message, Work work)
 {
     PumpOneMessage(message);
+    // The window was closed: stop at once, the main loop must not start.
+    if (message->message == WM_QUIT)
+        return PassEnd::Quit;
     if (renderStatus & RS_DEVICE_LOST) {
         logoBackground.Suspend();
         logoScreen.Suspend();
@@ -51,12 +55,10 @@ PassEnd LogoPass(MSG* message, Work work)
         logoBackground.Resume();
         logoScreen.Resume();
     }
-    int running = 0;
-    if (BeginFrame()) {
-        running = work();
-        EndScene();
-        PresentFrame();
-    }
+    BeginFrame();
+    const int running = work();
+    EndScene();
+    PresentFrame();
     if (IsKeyDown(VK_ESCAPE)) {
         DrawEmptyFrame();
         return PassEnd::Skipped;
@@ -114,11 +116,10 @@ void ShowExitScreen(MSG* message)
     const DWORD start = timeGetTime();
     for (;;) {
         PumpOneMessage(message);
-        if (BeginFrame()) {
-            logoBackground.DrawSteady();
-            EndScene();
-            PresentFrame();
-        }
+        BeginFrame();
+        logoBackground.DrawSteady();
+        EndScene();
+        PresentFrame();
         if (timeGetTime() - start > 10000 || IsKeyDown(VK_ESCAPE) || IsKeyDown(VK_SPACE))
             break;
         Sleep(10);

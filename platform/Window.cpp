@@ -12,6 +12,9 @@ namespace {
 IWindowSystem* installedSystem = nullptr;
 std::map<std::string, WNDPROC> windowClasses;
 std::unique_ptr<PlatformWindow> gameWindow;
+// A destroyed window is hidden and kept, not freed: a graphics device made
+// on it may still present into it or release itself afterwards.
+std::unique_ptr<PlatformWindow> destroyedWindow;
 
 } // namespace
 
@@ -19,9 +22,11 @@ bool IsGameWindow(HWND window) { return window != nullptr && window == gameWindo
 
 void ResetWindows()
 {
-    if (gameWindow) {
-        CurrentWindowSystem().Close(*gameWindow);
-        gameWindow.reset();
+    for (auto* window : {&gameWindow, &destroyedWindow}) {
+        if (*window) {
+            CurrentWindowSystem().Close(**window);
+            window->reset();
+        }
     }
     windowClasses.clear();
     installedSystem = nullptr;
@@ -69,8 +74,10 @@ BOOL DestroyWindow(HWND window)
     if (!IsGameWindow(window))
         return 0;
     SendMessage(window, WM_DESTROY, 0, 0);
-    CurrentWindowSystem().Close(*window);
-    gameWindow.reset();
+    CurrentWindowSystem().Hide(*window);
+    if (destroyedWindow)
+        CurrentWindowSystem().Close(*destroyedWindow);
+    destroyedWindow = std::move(gameWindow);
     return 1;
 }
 

@@ -32,6 +32,7 @@ public:
     virtual bool Open(PlatformWindow& window) = 0;
     virtual void Close(PlatformWindow& window) = 0;
     virtual void Show(PlatformWindow& window) = 0;
+    virtual void Hide(PlatformWindow& window) = 0;
     // Called after the back-buffer size changed.
     virtual void Resize(PlatformWindow& window) = 0;
     virtual void PumpEvents(PlatformWindow* window, IEventSink& sink) = 0;

@@ -60,8 +60,11 @@ bool BeginFrame()
     ClearFrameLists();
     if (FAILED(device->BeginScene()))
         return false;
-    if (FAILED(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, clearColor, 1.0f, 0)))
+    if (FAILED(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, clearColor, 1.0f, 0))) {
+        // The frame is skipped, but the scene must not stay open for the next.
+        device->EndScene();
         return false;
+    }
     device->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
     device->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);

@@ -105,7 +105,7 @@ bool RestoreLostDevice(HWND)
         renderStatus &= ~RS_DEVICE_LOST;
         return true;
     }
-    if (cooperative != D3DERR_DEVICENOTRESET) {
+    if (cooperative == D3DERR_DEVICELOST) {
         Sleep(100);
         return false;
     }

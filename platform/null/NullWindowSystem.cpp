@@ -9,6 +9,7 @@ public:
     bool Open(PlatformWindow&) override { return true; }
     void Close(PlatformWindow&) override {}
     void Show(PlatformWindow&) override {}
+    void Hide(PlatformWindow&) override {}
     void Resize(PlatformWindow&) override {}
     void PumpEvents(PlatformWindow*, IEventSink&) override {}
     void ShowSystemCursor(bool) override {}

@@ -48,6 +48,8 @@ public:
         SDL_RaiseWindow(Native(window));
     }
 
+    void Hide(PlatformWindow& window) override { SDL_HideWindow(Native(window)); }
+
     void Resize(PlatformWindow& window) override
     {
         if (!window.fullScreen)

@@ -56,6 +56,7 @@ public:
     bool Open(PlatformWindow&) override { return true; }
     void Close(PlatformWindow&) override {}
     void Show(PlatformWindow&) override {}
+    void Hide(PlatformWindow&) override {}
     void Resize(PlatformWindow&) override {}
     void PumpEvents(PlatformWindow* window, IEventSink&) override
     {
@@ -176,6 +177,30 @@ TEST_F(GameRunTest, FirstRunOpensTheNameEntryAndEndsWhenTheWindowCloses)
     EXPECT_TRUE(Exists("hs.ils"));
     EXPECT_FALSE(Exists("gu.gam"));
     EXPECT_EQ(std::filesystem::file_size(dir.Path() / "hs.ils"), 192u);
+}
+
+TEST_F(GameRunTest, ClosingTheWindowEndsPlayWithoutTheInvisibleExitPicture)
+{
+    dir.Write("gu.gam", ProfileFileWithCurrentUser());
+    std::uint64_t framesAtClose = 0;
+    windows.At(2000, [&](HWND window) {
+        framesAtClose = frameNumber;
+        PostMessage(window, WM_CLOSE, 0, 0);
+    });
+    RunGame("0");
+    EXPECT_TRUE(windows.statesSeen[GS_MAIN_MENU]);
+    // No ten seconds of exit picture into a window that is gone.
+    EXPECT_LE(frameNumber, framesAtClose + 2);
+    EXPECT_TRUE(Exists("gu.gam"));
+}
+
+TEST_F(GameRunTest, ClosingTheWindowDuringTheLogosEndsTheGameThere)
+{
+    windows.At(0, [](HWND window) { PostMessage(window, WM_CLOSE, 0, 0); });
+    EXPECT_EQ(RunGame("0"), 0);
+    EXPECT_FALSE(windows.statesSeen[GS_ENTER_NAME]);
+    EXPECT_EQ(gameState, GS_START);
+    EXPECT_TRUE(Exists("gmstp.il2"));
 }
 
 TEST_F(GameRunTest, WithACurrentUserTheMainMenuQuitEntryEndsTheGame)

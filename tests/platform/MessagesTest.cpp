@@ -112,6 +112,8 @@ TEST_F(MessagesTest, ClosingTheWindowDestroysItAndQuits)
     EXPECT_EQ(received[0].message, WM_CLOSE);
     EXPECT_EQ(received[1].message, WM_DESTROY);
     EXPECT_EQ(GetGameWindow(), nullptr);
+    // Gone for the game, but still readable by a device made on it.
+    EXPECT_EQ(window->backWidth, 640);
 }
 
 TEST_F(MessagesTest, PeekWithoutRemovalLeavesTheMessage)
