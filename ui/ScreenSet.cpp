@@ -71,7 +71,14 @@ bool SuspendScreenSet()
 
 bool ResumeScreenSet()
 {
-    return mouseCursor.Resume() && minimap.Resume() && enterUserName.Resume() && mainMenu.Resume() &&
-           gameMenu.Resume() && difficultyScreen.Resume() && highScoresScreen.Resume() && usersList.Resume() &&
-           mainOptions.Resume() && gameOptions.Resume() && cutSceneSplash.Resume() && finalSplash.Resume();
+    // Every part is restored even when an earlier one fails, so one missing
+    // texture does not leave the rest of the screens without theirs.
+    const bool restored[] = {mouseCursor.Resume(),      minimap.Resume(),        enterUserName.Resume(),
+                             mainMenu.Resume(),         gameMenu.Resume(),       difficultyScreen.Resume(),
+                             highScoresScreen.Resume(), usersList.Resume(),      mainOptions.Resume(),
+                             gameOptions.Resume(),      cutSceneSplash.Resume(), finalSplash.Resume()};
+    for (bool ok : restored)
+        if (!ok)
+            return false;
+    return true;
 }
