@@ -197,6 +197,18 @@ TEST_F(ModelTest, ChildrenComposeWithTheirParents)
     EXPECT_TRUE(MatrixNear(model.modelSpace, Translation(10, 0, 0)));
 }
 
+TEST_F(ModelTest, DrawSimpleDrawsOnlyThisNodeWithoutAnimation)
+{
+    auto root = Triangle("WATER");
+    AddSlidingKeys(*root, 5);
+    root->AddChild(Triangle("CHILD"));
+    Build(std::move(root));
+    model.instanceWorld = Translation(0, -9, 0);
+    model.DrawSimple();
+    ASSERT_EQ(Recorder().Draws().size(), 1u);
+    EXPECT_TRUE(MatrixNear(Recorder().Draws()[0].state.world, Translation(0, -9, 0)));
+}
+
 TEST_F(ModelTest, ConsecutiveDrawsOfANodeBindItsVertexBufferOnce)
 {
     Build(Triangle("T"));
