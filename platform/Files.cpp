@@ -156,9 +156,11 @@ bool DirectoryExists(std::string_view gamePath)
     return ::stat(ResolvePath(gamePath).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool ReadWholeFile(std::string_view gamePath, std::string& contents)
+namespace {
+
+bool ReadAll(std::string_view gamePath, const char* mode, std::string& contents)
 {
-    FILE* file = OpenFile(gamePath, "rb");
+    FILE* file = OpenFile(gamePath, mode);
     if (!file)
         return false;
     contents.clear();
@@ -169,6 +171,15 @@ bool ReadWholeFile(std::string_view gamePath, std::string& contents)
     const bool ok = !std::ferror(file);
     std::fclose(file);
     return ok;
+}
+
+} // namespace
+
+bool ReadWholeFile(std::string_view gamePath, std::string& contents) { return ReadAll(gamePath, "rb", contents); }
+
+bool ReadWholeTextFile(std::string_view gamePath, std::string& contents)
+{
+    return ReadAll(gamePath, "r", contents);
 }
 
 bool WriteFileAtomically(std::string_view gamePath, const void* data, std::size_t size)

@@ -21,6 +21,8 @@ bool DirectoryExists(std::string_view gamePath);
 
 // Reads a whole file. False when it cannot be opened or read.
 bool ReadWholeFile(std::string_view gamePath, std::string& contents);
+// The same in text mode: CR LF read as LF.
+bool ReadWholeTextFile(std::string_view gamePath, std::string& contents);
 
 // Replaces a file's content so that it is never lost or half written: the
 // bytes go to a temporary file beside it, are flushed to disk, and the

@@ -15,16 +15,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool TextLines::Open(std::string_view path, std::string& contents)
 {
-    FILE* file = OpenFile(path, "r");
-    if (!file)
-        return false;
-    contents.clear();
-    char buffer[65536];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        contents.append(buffer, count);
-    std::fclose(file);
-    return true;
+    return ReadWholeTextFile(path, contents);
 }
 
 bool TextLines::Next()
