@@ -1,36 +1,7 @@
-// A window system with no display: windows exist only as records, no events
-// arrive, no box is ever shown. Logic tests and headless tools use it.
-#include "platform/WindowSystem.h"
-
-namespace {
-
-class NullWindowSystemImpl final : public IWindowSystem {
-public:
-    bool Open(PlatformWindow&) override { return true; }
-    void Close(PlatformWindow&) override {}
-    void Show(PlatformWindow&) override {}
-    void Hide(PlatformWindow&) override {}
-    void Resize(PlatformWindow&) override {}
-    void PumpEvents(PlatformWindow*, IEventSink&) override {}
-    void ShowSystemCursor(bool) override {}
-    void WarpCursor(PlatformWindow&, int, int) override {}
-    bool ShowMessageBox(const char*, const char*) override { return false; }
-    void DesktopSize(int* width, int* height, int* refreshRate) override
-    {
-        *width = 1280;
-        *height = 1024;
-        *refreshRate = 60;
-    }
-    ViewportRect Viewport(const PlatformWindow& window) override
-    {
-        return {0, 0, window.backWidth, window.backHeight};
-    }
-};
-
-} // namespace
+#include "platform/null/NullWindowSystem.h"
 
 IWindowSystem& NullWindowSystem()
 {
-    static NullWindowSystemImpl system;
+    static NullWindowSystemBase system;
     return system;
 }

@@ -12,7 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
-#include "platform/WindowSystem.h"
+#include "platform/null/NullWindowSystem.h"
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "render/RenderGlobals.h"
 #include "render/RuntimeProbe.h"
@@ -39,7 +39,7 @@ public:
 };
 
 // Runs each scripted step once the clock has passed its time.
-class ReplayWindowSystem final : public IWindowSystem {
+class ReplayWindowSystem final : public NullWindowSystemBase {
 public:
     struct Step {
         DWORD at;
@@ -53,11 +53,6 @@ public:
         steps.push_back({clock_.now + afterStart, std::move(action)});
     }
 
-    bool Open(PlatformWindow&) override { return true; }
-    void Close(PlatformWindow&) override {}
-    void Show(PlatformWindow&) override {}
-    void Hide(PlatformWindow&) override {}
-    void Resize(PlatformWindow&) override {}
     void PumpEvents(PlatformWindow* window, IEventSink&) override
     {
         statesSeen[gameState] = true;
@@ -67,19 +62,6 @@ public:
                 step.action(window);
             }
         }
-    }
-    void ShowSystemCursor(bool) override {}
-    void WarpCursor(PlatformWindow&, int, int) override {}
-    bool ShowMessageBox(const char*, const char*) override { return false; }
-    void DesktopSize(int* width, int* height, int* refreshRate) override
-    {
-        *width = 1280;
-        *height = 1024;
-        *refreshRate = 60;
-    }
-    ViewportRect Viewport(const PlatformWindow& window) override
-    {
-        return {0, 0, window.backWidth, window.backHeight};
     }
 
     std::vector<Step> steps;

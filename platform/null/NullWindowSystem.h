@@ -1,0 +1,27 @@
+#pragma once
+// The window system with no display: windows exist only as records, no
+// events arrive, no box is ever shown. Tests derive from it to feed events.
+#include "platform/WindowSystem.h"
+
+class NullWindowSystemBase : public IWindowSystem {
+public:
+    bool Open(PlatformWindow&) override { return true; }
+    void Close(PlatformWindow&) override {}
+    void Show(PlatformWindow&) override {}
+    void Hide(PlatformWindow&) override {}
+    void Resize(PlatformWindow&) override {}
+    void PumpEvents(PlatformWindow*, IEventSink&) override {}
+    void ShowSystemCursor(bool) override {}
+    void WarpCursor(PlatformWindow&, int, int) override {}
+    bool ShowMessageBox(const char*, const char*) override { return false; }
+    void DesktopSize(int* width, int* height, int* refreshRate) override
+    {
+        *width = 1280;
+        *height = 1024;
+        *refreshRate = 60;
+    }
+    ViewportRect Viewport(const PlatformWindow& window) override
+    {
+        return {0, 0, window.backWidth, window.backHeight};
+    }
+};
