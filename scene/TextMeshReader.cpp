@@ -64,6 +64,8 @@ private:
     bool ReadInt(int& value);
     // A count line; negative counts read as 0.
     bool ReadCount(int& count);
+    // A list's opening: the line before its count, the count, the brace after.
+    bool OpenList(int& count) { return Skip() && ReadCount(count) && Skip(); }
     bool ReadPositions(CMesh& frame, SourceLists& lists);
     bool ReadCornerLists(SourceLists& lists);
     bool ReadTriangles(CMesh& frame, const SourceLists& lists);
@@ -183,7 +185,7 @@ bool TextMeshReader::ReadPositions(CMesh& frame, SourceLists& lists)
 bool TextMeshReader::ReadCornerLists(SourceLists& lists)
 {
     int count;
-    if (!Skip() || !ReadCount(count) || !Skip())
+    if (!OpenList(count))
         return false;
     for (int i = 0; i < count; ++i) {
         if (!lines_.Next())
@@ -192,7 +194,7 @@ bool TextMeshReader::ReadCornerLists(SourceLists& lists)
         std::sscanf(lines_.c_str(), "%f %f", &u, &v);
         lists.textureCoordinates.emplace_back(u, 1.0f - v);
     }
-    if (!Skip() || !ReadCount(count) || !Skip())
+    if (!OpenList(count))
         return false;
     for (int i = 0; i < count; ++i) {
         if (!lines_.Next())
@@ -207,7 +209,7 @@ bool TextMeshReader::ReadCornerLists(SourceLists& lists)
 bool TextMeshReader::ReadTriangles(CMesh& frame, const SourceLists& lists)
 {
     int count;
-    if (!Skip() || !ReadCount(count) || !Skip())
+    if (!OpenList(count))
         return false;
     VertexLookup lookup;
     std::vector<SkinWeight> skin;
@@ -258,7 +260,7 @@ bool TextMeshReader::ReadTriangles(CMesh& frame, const SourceLists& lists)
 bool TextMeshReader::ReadRecords(CMesh& frame)
 {
     int count;
-    if (!Skip() || !ReadCount(count) || !Skip())
+    if (!OpenList(count))
         return false;
     for (int i = 0; i < count; ++i) {
         if (!lines_.Next())
@@ -269,7 +271,7 @@ bool TextMeshReader::ReadRecords(CMesh& frame)
                     &v[6], &v[7]);
         frame.pointRecords.push_back(record);
     }
-    if (!Skip() || !ReadCount(count) || !Skip())
+    if (!OpenList(count))
         return false;
     for (int i = 0; i < count; ++i) {
         if (!lines_.Next())
