@@ -1,12 +1,12 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "app/DisplaySetup.h"
+#include "app/GameFlow.h"
 #include "app/GameInput.h"
-#include "app/GameState.h"
-#include "app/HighScores.h"
-#include "app/Hud.h"
-#include "app/Profiles.h"
 #include "app/Screens.h"
+#include "app/state/DisplaySetup.h"
+#include "app/state/GameState.h"
+#include "app/state/HighScores.h"
+#include "app/state/Profiles.h"
 #include "audio/Effects.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
@@ -17,9 +17,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
 #include "platform/Window.h"
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
-#include "render/RuntimeProbe.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
+#include "render/device/RuntimeProbe.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/TextureSet.h"
 #include "scene/Model.h"
@@ -82,6 +82,7 @@ bool StartUp(const char* commandLine, HWND* window, bool* deviceCreated)
 
 void LoadGame()
 {
+    InstallGameFlow();
     LoadObjectDefinitions();
     SetCursorPos(screenWidth / 2, screenHeight / 2);
     LoadScreens();

@@ -1,19 +1,15 @@
-#include "app/GameState.h"
-#include "app/DisplaySetup.h"
-#include "app/HeroControl.h"
+#include "app/GameFlow.h"
 #include "app/Hud.h"
 #include "app/LevelScreens.h"
-#include "app/Profiles.h"
+#include "app/state/DisplaySetup.h"
+#include "app/state/GameState.h"
+#include "app/state/Profiles.h"
+#include "game/HeroControl.h"
 #include "game/Level.h"
 #include "platform/Clock.h"
-#include "render/DetailLevel.h"
-#include "render/RenderGlobals.h"
+#include "render/device/DetailLevel.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/Screens.h"
-
-std::int32_t gameState = GS_START;
-std::int32_t inLevel = 0;
-std::int32_t cursorVisible = 0;
-std::int32_t minimapVisible = 1;
 
 namespace {
 
@@ -49,11 +45,15 @@ void DrawFrozenLevel()
         DrawMenuGround();
 }
 
-} // namespace
-
-void SetGameState(std::int32_t state)
+// A profiles file that names a current user preselects Continue.
+void OnProfilesRead(bool valid)
 {
-    clearColor = 0;
+    mainMenu.continueEnabled = valid ? 1 : 0;
+    mainMenu.selectedEntry = valid ? 0 : 1;
+}
+
+void EnterState(std::int32_t state)
+{
     switch (state) {
     case GS_MAIN_MENU:
         EnterMainMenu();
@@ -81,8 +81,11 @@ void SetGameState(std::int32_t state)
     default:
         break;
     }
-    gameState = state;
 }
+
+} // namespace
+
+void InstallGameFlow() { SetGameStateHost({&EnterState, &OnProfilesRead}); }
 
 void UpdateGameState()
 {
@@ -153,42 +156,4 @@ void UpdateGameState()
     default:
         break;
     }
-}
-
-void ContinueGame()
-{
-    const UserProfile* profile = CurrentProfile();
-    if (profile && profile->level > 1) {
-        levelNumber = profile->level;
-        score = profile->score;
-        livesCarried = profile->lives;
-    } else if (profile && profile->checkpointLevel > 1) {
-        levelNumber = profile->checkpointLevel;
-        score = profile->checkpointScore;
-        livesCarried = profile->checkpointLives;
-    } else {
-        levelNumber = firstLevel;
-        score = 0;
-        livesCarried = 90;
-    }
-    SetGameState(GS_LEVEL_INTRO);
-    extraLifeTime = 0;
-}
-
-void NewGame()
-{
-    EndLevel();
-    levelNumber = firstLevel;
-    score = 0;
-    livesCarried = 3;
-    SetGameState(GS_LEVEL_INTRO);
-    extraLifeTime = 0;
-}
-
-void ResetGameFlow()
-{
-    gameState = GS_START;
-    inLevel = 0;
-    cursorVisible = 0;
-    minimapVisible = 1;
 }

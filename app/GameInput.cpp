@@ -1,9 +1,9 @@
 #include "app/GameInput.h"
-#include "app/GameState.h"
-#include "app/Hud.h"
 #include "app/LevelScreens.h"
+#include "app/state/GameState.h"
 #include "audio/Effects.h"
 #include "game/Level.h"
+#include "game/WarningSound.h"
 #include "platform/WinTypes.h"
 #include "ui/Screens.h"
 

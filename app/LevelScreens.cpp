@@ -1,9 +1,11 @@
 #include "app/LevelScreens.h"
 #include "app/Hud.h"
 #include "game/Level.h"
+#include "game/WarningSound.h"
 #include "platform/Clock.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/ClassUnloading.h"
+#include "ui/Screens.h"
 
 unsigned levelIntroStart = 0;
 

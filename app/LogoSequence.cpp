@@ -4,8 +4,8 @@
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Messages.h"
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
 #include "render/pictures/LogoScreen.h"
 #include "resources/Archives.h"
 

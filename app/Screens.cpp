@@ -1,8 +1,8 @@
 #include "app/Screens.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "game/Hero.h"
 #include "game/Level.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/ScreenSet.h"
 #include "ui/Screens.h"
 

@@ -1,16 +1,22 @@
-# floebound_subsystem(NAME DEPS dep...)
-# Builds the sources of the calling folder into the library floebound_NAME.
+# floebound_subsystem(NAME [DEPS dep...] [PRIVATE_DEPS dep...] [EXCLUDE folder...])
+# Builds the sources of the calling folder, subfolders included, into the
+# library floebound_NAME. EXCLUDE names subfolders that are libraries of their
+# own (a lower layer kept inside the same folder). DEPS are the layers below
+# that this one's headers need; PRIVATE_DEPS stay inside this library.
 # A folder without sources yet becomes an interface library, so the
 # dependency graph stays the same while subsystems are still being written.
 function(floebound_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  foreach(folder ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   set(target floebound_${name})
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})

@@ -1,20 +1,10 @@
 #include "game/Level.h"
-#include "app/GameState.h"
-#include "app/HeroControl.h"
-#include "app/Hud.h"
-#include "app/Profiles.h"
+#include "app/state/GameState.h"
+#include "app/state/Profiles.h"
 #include "game/Hero.h"
+#include "game/HeroControl.h"
+#include "game/WarningSound.h"
 
-std::int32_t levelNumber = 1;
-std::int32_t firstLevel = 1;
-std::int32_t score = 0;
-std::int32_t livesCarried = 3;
-std::int32_t livesAtLevelStart = 3;
-std::int32_t killedEnemies = 0;
-std::int32_t largeDiamonds = 0;
-std::int64_t gameClock = 0;
-std::int32_t levelElapsed = 0;
-std::int32_t levelEndTime = 0;
 std::int32_t isScripted = 0;
 std::deque<std::int32_t> scriptedMoves;
 

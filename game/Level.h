@@ -1,18 +1,9 @@
 #pragma once
-// The level and game counters, and the life of one level.
+// The life of one level, over the level and game counters.
+#include "app/state/LevelCounters.h"
+
 #include <cstdint>
 #include <deque>
-
-extern std::int32_t levelNumber;
-extern std::int32_t firstLevel;
-extern std::int32_t score;
-extern std::int32_t livesCarried;
-extern std::int32_t livesAtLevelStart;
-extern std::int32_t killedEnemies;
-extern std::int32_t largeDiamonds;
-extern std::int64_t gameClock;
-extern std::int32_t levelElapsed;
-extern std::int32_t levelEndTime;
 
 // Scripted demonstration boards play themselves from a list of moves.
 extern std::int32_t isScripted;

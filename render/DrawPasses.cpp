@@ -1,6 +1,6 @@
 #include "render/DrawPasses.h"
-#include "render/DrawLists.h"
-#include "render/RenderGlobals.h"
+#include "render/device/DrawLists.h"
+#include "render/device/RenderGlobals.h"
 #include "scene/Object.h"
 
 void DrawOpaqueObjects()

@@ -2,8 +2,8 @@
 // operations the gameplay code uses.
 #include "scene/Model.h"
 
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/TextCase.h"
 #include "scene/Mesh.h"
 

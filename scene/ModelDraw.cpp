@@ -1,8 +1,8 @@
 // Drawing a model tree at an animation frame, deforming a skinned root, and
 // intersecting a ray with the model.
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
-#include "render/StageTexture.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
+#include "render/device/StageTexture.h"
 #include "scene/Mesh.h"
 #include "scene/Model.h"
 

@@ -1,8 +1,8 @@
 #include "scene/ModelInstance.h"
 
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
-#include "render/StageTexture.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
+#include "render/device/StageTexture.h"
 #include "resources/Material.h"
 #include "resources/Texture.h"
 #include "scene/Model.h"

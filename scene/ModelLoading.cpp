@@ -1,5 +1,5 @@
 // Finding or making the shared model of a mesh file for a scene object.
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/Archives.h"
 #include "scene/Object.h"
 #include "scene/SceneMaps.h"

@@ -1,6 +1,6 @@
 // Releasing and restoring the device buffers of every shared model around a
 // device reset.
-#include "render/RenderDevice.h"
+#include "render/device/RenderDevice.h"
 #include "scene/SceneMaps.h"
 
 void ReleaseAllModels()

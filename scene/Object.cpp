@@ -1,7 +1,7 @@
 #include "scene/Object.h"
 
-#include "render/DrawLists.h"
-#include "render/RenderGlobals.h"
+#include "render/device/DrawLists.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/TextureSet.h"
 #include "scene/Mesh.h"

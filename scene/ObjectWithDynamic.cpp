@@ -1,7 +1,7 @@
 #include "scene/ObjectWithDynamic.h"
 
-#include "render/DetailLevel.h"
-#include "render/DrawLists.h"
+#include "render/device/DetailLevel.h"
+#include "render/device/DrawLists.h"
 #include "resources/Effects.h"
 #include "resources/ObjectDefinitions.h"
 #include "scene/DynamicLink.h"

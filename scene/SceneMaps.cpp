@@ -1,5 +1,6 @@
 #include "scene/SceneMaps.h"
 
+#include "render/device/RenderDevice.h"
 #include "resources/ClassUnloading.h"
 
 CGTextMap<CMesh*> meshMap;
@@ -15,7 +16,11 @@ void UnloadMeshFile(const std::string& meshFile)
 
 } // namespace
 
-void ConnectModelUnloading() { SetModelUnloader(UnloadMeshFile); }
+void ConnectModelUnloading()
+{
+    SetModelUnloader(UnloadMeshFile);
+    SetModelDeleter(DeleteAllModelsAndMeshes);
+}
 
 void DeleteAllModelsAndMeshes()
 {

@@ -11,8 +11,9 @@ extern CGTextMap<CMesh*> meshMap;
 // Under the name of the model's mesh.
 extern CGTextMap<CModel*> modelMap;
 
-// Lets the object definitions' class unloading reach these maps. Loading a
-// model connects it, so it is in place whenever there is anything to unload.
+// Lets the object definitions' class unloading and the renderer's shutdown
+// reach these maps. Loading a model connects it, so it is in place whenever
+// there is anything to unload.
 void ConnectModelUnloading();
 
 // Deletes every model and then every mesh (renderer shutdown).

@@ -1,6 +1,6 @@
 #include "ui/Cursor.h"
-#include "app/GameState.h"
-#include "render/RenderGlobals.h"
+#include "app/state/GameState.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/Archives.h"
 
 void CGCursor::Layout(std::int32_t size)

@@ -1,7 +1,7 @@
 #include "ui/EnterUserName.h"
-#include "app/GameState.h"
-#include "app/Profiles.h"
-#include "render/RenderGlobals.h"
+#include "app/state/GameState.h"
+#include "app/state/Profiles.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/InterfaceSounds.h"
 #include "ui/NameEditing.h"
 

@@ -1,8 +1,8 @@
 #include "ui/GameMenu.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "audio/Music.h"
 #include "game/Level.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/InterfaceSounds.h"
 #include "ui/Screens.h"
 

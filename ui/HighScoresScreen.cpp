@@ -1,7 +1,7 @@
 #include "ui/HighScoresScreen.h"
-#include "app/HighScores.h"
-#include "app/Hud.h"
-#include "render/RenderGlobals.h"
+#include "app/state/HighScores.h"
+#include "render/device/RenderGlobals.h"
+#include "ui/Screens.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "ui/MainMenu.h"
-#include "app/GameState.h"
-#include "app/Hud.h"
-#include "app/Profiles.h"
+#include "app/state/GameState.h"
+#include "app/state/Profiles.h"
 #include "audio/Music.h"
-#include "render/RenderGlobals.h"
+#include "game/GameStart.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/InterfaceSounds.h"
 #include "ui/Screens.h"
 

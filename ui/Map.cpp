@@ -1,5 +1,5 @@
 #include "ui/Map.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/Archives.h"
 
 void CGMap::Layout(std::int32_t x0, std::int32_t y0)

@@ -1,5 +1,5 @@
 #include "ui/MenuEntries.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/InterfaceSounds.h"
 
 void LayoutEntry(CGAnimatedBackPicture& entry, std::int32_t left, std::int32_t top, std::int32_t right,

@@ -1,12 +1,12 @@
 #include "ui/Options.h"
-#include "app/GameState.h"
-#include "app/Hud.h"
+#include "app/state/GameState.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
-#include "render/DetailLevel.h"
-#include "render/RenderGlobals.h"
+#include "render/device/DetailLevel.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/InterfaceSounds.h"
 #include "ui/MainMenu.h"
+#include "ui/Screens.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The options screen: display mode, detail, music and sound volume rows, and
 // the OK, defaults and cancel buttons. One instance is opened from the main
 // menu, one from the in-game menu.
-#include "app/DisplaySetup.h"
+#include "app/state/DisplaySetup.h"
 #include "ui/MenuEntries.h"
 #include "ui/OptionSlider.h"
 #include "ui/ScreenRect.h"

@@ -1,5 +1,5 @@
 #include "ui/QuestionBox.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/InterfaceSounds.h"
 
 void CGQuestionBox::Layout(std::int32_t left, std::int32_t top, std::int32_t size)

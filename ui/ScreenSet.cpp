@@ -1,7 +1,7 @@
 #include "ui/ScreenSet.h"
-#include "app/DisplaySetup.h"
-#include "render/DetailLevel.h"
-#include "render/RenderGlobals.h"
+#include "app/state/DisplaySetup.h"
+#include "render/device/DetailLevel.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/Screens.h"
 
 void LayoutMinimap()

@@ -11,3 +11,18 @@ CGMap minimap;
 CGCursor mouseCursor;
 CGFullScreenSplash cutSceneSplash;
 CGFullScreenSplash finalSplash;
+
+void EnsureCutSceneSplash()
+{
+    if (!cutSceneSplash.HasTexture())
+        cutSceneSplash.Load("B1.JPG", "B2.JPG");
+}
+
+void DrawCutSceneSplash()
+{
+    EnsureCutSceneSplash();
+    cutSceneSplash.Draw();
+}
+
+void ReleaseCutSceneSplash() { cutSceneSplash.Release(); }
+void ReleaseFinalSplash() { finalSplash.Release(); }

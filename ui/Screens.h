@@ -27,3 +27,9 @@ extern CGCursor mouseCursor;
 // "C2.JPG") after the last board.
 extern CGFullScreenSplash cutSceneSplash;
 extern CGFullScreenSplash finalSplash;
+
+// The cut-scene splash (B1, else B2) and the final splash (C1, else C2).
+void EnsureCutSceneSplash();
+void DrawCutSceneSplash();
+void ReleaseCutSceneSplash();
+void ReleaseFinalSplash();

@@ -1,12 +1,12 @@
 #include "ui/UsersList.h"
-#include "app/GameState.h"
-#include "app/Hud.h"
-#include "app/Profiles.h"
-#include "render/RenderGlobals.h"
+#include "app/state/GameState.h"
+#include "app/state/Profiles.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/Archives.h"
 #include "ui/InterfaceSounds.h"
 #include "ui/MainMenu.h"
 #include "ui/NameEditing.h"
+#include "ui/Screens.h"
 
 #include <algorithm>
 

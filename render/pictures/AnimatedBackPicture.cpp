@@ -1,5 +1,5 @@
 #include "render/pictures/AnimatedBackPicture.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 
 #include <cmath>
 

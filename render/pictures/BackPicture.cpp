@@ -1,6 +1,6 @@
 #include "render/pictures/BackPicture.h"
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
 #include "render/pictures/ScreenVertex.h"
 #include "resources/Texture.h"
 

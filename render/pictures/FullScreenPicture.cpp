@@ -1,5 +1,5 @@
 #include "render/pictures/FullScreenPicture.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/Texture.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 #include "render/pictures/HitMask.h"
-#include "render/RenderDevice.h"
+#include "render/device/RenderDevice.h"
 #include "resources/Texture.h"
 
 #include <cstring>

@@ -1,16 +1,18 @@
 // The game-flow state machine: entry actions, per-frame rules, input
 // dispatch, continue and new game, the camera.
+#include "app/GameFlow.h"
 #include "app/GameInput.h"
-#include "app/GameState.h"
-#include "app/HeroControl.h"
 #include "app/LevelScreens.h"
-#include "app/Profiles.h"
+#include "app/state/GameState.h"
+#include "app/state/Profiles.h"
+#include "game/GameStart.h"
 #include "game/Hero.h"
+#include "game/HeroControl.h"
 #include "game/Level.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/PlatformState.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/MainMenu.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@ protected:
         ResetPlatformState();
         ResetRenderGlobals();
         ResetGameFlow();
+        InstallGameFlow();
         ResetLevelState();
         mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
         mainMenu.continueEnabled = 0;

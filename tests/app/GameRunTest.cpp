@@ -2,9 +2,10 @@
 // every read, a window system that replays input at given times, and the
 // recording graphics backend.
 #include "app/Application.h"
-#include "app/BinaryIO.h"
-#include "app/GameState.h"
-#include "app/Profiles.h"
+#include "app/GameFlow.h"
+#include "app/state/BinaryIO.h"
+#include "app/state/GameState.h"
+#include "app/state/Profiles.h"
 #include "game/Level.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -12,10 +13,10 @@
 #include "platform/Messages.h"
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
-#include "platform/null/NullWindowSystem.h"
 #include "platform/graphics/GraphicsTestHooks.h"
-#include "render/RenderGlobals.h"
-#include "render/RuntimeProbe.h"
+#include "platform/null/NullWindowSystem.h"
+#include "render/device/RenderGlobals.h"
+#include "render/device/RuntimeProbe.h"
 #include "support/TempDir.h"
 #include "ui/MainMenu.h"
 
@@ -104,6 +105,7 @@ protected:
         ResetGraphicsHooks();
         ResetRenderGlobals();
         ResetGameFlow();
+        InstallGameFlow();
         ResetLevelState();
         mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
         mainMenu.continueEnabled = 0;

@@ -1,16 +1,17 @@
 // One frame of the main loop around a lost device and a display-mode change.
 #include "app/Application.h"
-#include "app/DisplaySetup.h"
-#include "app/GameState.h"
+#include "app/GameFlow.h"
 #include "app/Screens.h"
+#include "app/state/DisplaySetup.h"
+#include "app/state/GameState.h"
 #include "platform/Clock.h"
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "platform/graphics/recording/GraphicsRecorder.h"
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ protected:
         ResetPlatformState();
         ResetRenderGlobals();
         ResetGameFlow();
+        InstallGameFlow();
         SetWindowSystem(&NullWindowSystem());
         SetGraphicsBackend(GraphicsBackend::Recording);
         SetAdapterModes(&modes, &modes[0]);

@@ -1,9 +1,10 @@
 // The three save files, byte for byte, and the profile and high-score rules.
-#include "app/BinaryIO.h"
-#include "app/DisplaySetup.h"
-#include "app/HighScores.h"
-#include "app/Profiles.h"
-#include "render/DetailLevel.h"
+#include "app/GameFlow.h"
+#include "app/state/BinaryIO.h"
+#include "app/state/DisplaySetup.h"
+#include "app/state/HighScores.h"
+#include "app/state/Profiles.h"
+#include "render/device/DetailLevel.h"
 #include "support/TempDir.h"
 #include "ui/MainMenu.h"
 
@@ -44,6 +45,7 @@ protected:
     {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
+        InstallGameFlow();
         mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
         mainMenu.continueEnabled = 0;
     }

@@ -6,10 +6,10 @@
 #include "platform/WindowSystem.h"
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "platform/graphics/recording/GraphicsRecorder.h"
-#include "render/DrawLists.h"
 #include "render/DrawPasses.h"
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/DrawLists.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
 #include "scene/Object.h"
 #include "support/NullWindow.h"
 

@@ -1,5 +1,6 @@
 // The renderer's device layer on the recording backend: display-mode rules,
 // the creation attempts, the frame skeleton, loss and mode changes, errors.
+#include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
 #include "platform/PlatformState.h"
@@ -7,10 +8,9 @@
 #include "platform/WindowSystem.h"
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "platform/graphics/recording/GraphicsRecorder.h"
-#include "platform/Clock.h"
-#include "render/DrawLists.h"
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/DrawLists.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
 #include "support/NullWindow.h"
 
 #include <gtest/gtest.h>

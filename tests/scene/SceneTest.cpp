@@ -1,9 +1,9 @@
 #include "SceneTest.h"
 
 #include "platform/PlatformState.h"
-#include "render/DetailLevel.h"
-#include "render/DrawLists.h"
-#include "render/RenderGlobals.h"
+#include "render/device/DetailLevel.h"
+#include "render/device/DrawLists.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/ResourceState.h"
 #include "scene/DynamicLink.h"
 #include "scene/SceneMaps.h"

@@ -2,8 +2,8 @@
 // yes and no areas.
 #include "ScreenTestSupport.h"
 
-#include "app/GameState.h"
-#include "render/RenderGlobals.h"
+#include "app/state/GameState.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/Screens.h"
 
 namespace {

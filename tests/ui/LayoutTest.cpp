@@ -2,7 +2,7 @@
 // 1280 × 1024, worked out by hand from the integer layout formulas.
 #include "ScreenTestSupport.h"
 
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "ui/ScreenSet.h"
 #include "ui/Screens.h"
 

@@ -2,12 +2,12 @@
 // choosing and creating profiles, and deleting one after the question.
 #include "ScreenTestSupport.h"
 
-#include "app/GameState.h"
-#include "app/Profiles.h"
-#include "render/RenderGlobals.h"
+#include "app/state/GameState.h"
+#include "app/state/Profiles.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/TextureSet.h"
-#include "ui/Screens.h"
 #include "support/TempDir.h"
+#include "ui/Screens.h"
 
 namespace {
 

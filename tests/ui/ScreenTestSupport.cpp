@@ -1,13 +1,14 @@
 #include "ScreenTestSupport.h"
 
-#include "app/DisplaySetup.h"
-#include "app/GameState.h"
-#include "app/HighScores.h"
-#include "app/Profiles.h"
+#include "app/GameFlow.h"
+#include "app/state/DisplaySetup.h"
+#include "app/state/GameState.h"
+#include "app/state/HighScores.h"
+#include "app/state/Profiles.h"
 #include "audio/Sound.h"
 #include "game/Level.h"
-#include "render/DetailLevel.h"
-#include "render/RenderGlobals.h"
+#include "render/device/DetailLevel.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/TextureSet.h"
 #include "ui/InterfaceSounds.h"
 
@@ -30,6 +31,7 @@ void ScreenTest::SetUp()
 {
     PictureTest::SetUp();
     ResetGameFlow();
+    InstallGameFlow();
     ResetLevelState();
     for (UserProfile& profile : profiles)
         profile = UserProfile{};

@@ -4,10 +4,10 @@
 // the difficulty choice.
 #include "GlScreenTest.h"
 
-#include "app/DisplaySetup.h"
-#include "app/HighScores.h"
-#include "app/Profiles.h"
-#include "render/RenderGlobals.h"
+#include "app/state/DisplaySetup.h"
+#include "app/state/HighScores.h"
+#include "app/state/Profiles.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/Archives.h"
 #include "resources/TextureSet.h"
 #include "support/TempDir.h"

@@ -1,5 +1,5 @@
 #include "ui/widgets/EditText.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 
 void CGEditText::Layout(std::int32_t left, std::int32_t top, std::int32_t size, D3DCOLOR colour)
 {

@@ -1,7 +1,7 @@
-#include "app/Profiles.h"
-#include "app/BinaryIO.h"
+#include "app/state/Profiles.h"
+#include "app/state/BinaryIO.h"
+#include "app/state/GameState.h"
 #include "platform/Files.h"
-#include "ui/MainMenu.h"
 
 #include <string>
 
@@ -72,8 +72,8 @@ void ReadProfiles()
     if (complete && ReadInt32(file, current)) {
         const bool valid = current >= 0 && current < kProfileCount;
         currentUser = valid ? current : -1;
-        mainMenu.continueEnabled = valid ? 1 : 0;
-        mainMenu.selectedEntry = valid ? 0 : 1;
+        if (CurrentGameStateHost().profilesRead)
+            CurrentGameStateHost().profilesRead(valid);
     }
     std::fclose(file);
 }

@@ -1,6 +1,6 @@
-#include "render/StageTexture.h"
+#include "render/device/StageTexture.h"
 
-#include "render/RenderDevice.h"
+#include "render/device/RenderDevice.h"
 #include "resources/Texture.h"
 
 void SetStageTexture(DWORD stage, const CGTexture* texture)

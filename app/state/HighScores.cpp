@@ -1,5 +1,5 @@
-#include "app/HighScores.h"
-#include "app/BinaryIO.h"
+#include "app/state/HighScores.h"
+#include "app/state/BinaryIO.h"
 #include "platform/Files.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "app/DisplaySetup.h"
-#include "app/BinaryIO.h"
+#include "app/state/DisplaySetup.h"
+#include "app/state/BinaryIO.h"
 #include "platform/Files.h"
-#include "render/DetailLevel.h"
+#include "render/device/DetailLevel.h"
 
 #include <string>
 

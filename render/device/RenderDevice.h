@@ -14,6 +14,10 @@ bool CreateRenderDevice(HWND window, std::int32_t modeIndex);
 void DestroyRenderDevice();
 bool RestoreLostDevice(HWND window);
 bool ChangeDisplayMode(std::int32_t modeIndex);
+// Deletes every model and mesh, whose buffers live on the device. The scene,
+// which sits above this layer, registers it when it loads a model;
+// DestroyRenderDevice runs it before the device goes.
+void SetModelDeleter(void (*deleteAll)());
 
 // Frame clock, draw lists, begin scene, clear, camera and light.
 bool BeginFrame();

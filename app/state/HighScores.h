@@ -1,6 +1,6 @@
 #pragma once
 // The high-score table kept in "hs.ils": best first, eight shown and saved.
-#include "app/Profiles.h"
+#include "app/state/Profiles.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "app/HeroControl.h"
+#include "game/HeroControl.h"
 #include "game/Hero.h"
 #include "game/Level.h"
 #include "platform/Input.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "render/RuntimeProbe.h"
+#include "render/device/RuntimeProbe.h"
 
 #include <cctype>
 #include <cstdio>

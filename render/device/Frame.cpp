@@ -1,7 +1,7 @@
 #include "platform/Clock.h"
-#include "render/DrawLists.h"
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/DrawLists.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/BinaryIO.h"
+#include "app/state/BinaryIO.h"
 
 bool ReadInt32(FILE* file, std::int32_t& value)
 {

@@ -2,7 +2,7 @@
 // gives the game everything it needs on OpenGL 2.1, so 2.1 or newer counts
 // as runtime 8.1 and anything older as 8.0. There are no runtime files.
 #include "platform/GraphicsProbe.h"
-#include "render/RuntimeProbe.h"
+#include "render/device/RuntimeProbe.h"
 
 namespace {
 

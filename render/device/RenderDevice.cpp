@@ -1,17 +1,17 @@
-#include "render/RenderDevice.h"
+#include "render/device/RenderDevice.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/Archives.h"
 #include "resources/TextureHost.h"
 #include "resources/TextureSet.h"
-#include "scene/SceneMaps.h"
 
 #include <unistd.h>
 
 namespace {
 
 IDirect3DVertexBuffer8* currentVertexBuffer = nullptr;
+void (*modelDeleter)() = nullptr;
 
 // The states every frame relies on, set at creation and after a reset.
 void SetDefaultState()
@@ -93,7 +93,6 @@ bool CreateRenderDevice(HWND window, std::int32_t modeIndex)
         startDirectory[0] = '\0';
     OpenRenderArchives();
     SetTextureHost({&device, startDirectory, &ReportRenderError});
-    ConnectModelUnloading();
     renderStatus |= RS_DEVICE_READY;
     return true;
 }
@@ -151,7 +150,8 @@ bool ChangeDisplayMode(std::int32_t modeIndex)
 void DestroyRenderDevice()
 {
     CloseRenderArchives();
-    DeleteAllModelsAndMeshes();
+    if (modelDeleter)
+        modelDeleter();
     textureMap.Clear();
     if (device) {
         device->Release();
@@ -173,3 +173,5 @@ void SetStageRawTexture(DWORD stage, IDirect3DTexture8* texture) { device->SetTe
 void SetCurrentVertexBuffer(IDirect3DVertexBuffer8* buffer) { currentVertexBuffer = buffer; }
 
 IDirect3DVertexBuffer8* GetCurrentVertexBuffer() { return currentVertexBuffer; }
+
+void SetModelDeleter(void (*deleteAll)()) { modelDeleter = deleteAll; }

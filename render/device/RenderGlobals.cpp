@@ -1,4 +1,4 @@
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 
 IDirect3D8* d3d = nullptr;
 IDirect3DDevice8* device = nullptr;

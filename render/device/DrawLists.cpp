@@ -1,4 +1,4 @@
-#include "render/DrawLists.h"
+#include "render/device/DrawLists.h"
 
 std::vector<CGObject*> opaqueList;
 std::vector<CGObject*> blendedList;

@@ -1,6 +1,6 @@
 #include "platform/MessageBox.h"
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
 
 #include <cstdio>
 

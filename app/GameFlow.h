@@ -1,0 +1,10 @@
+#pragma once
+// The game flow's entry actions and per-frame work, one case per state,
+// over the screens and the HUD.
+
+// Registers the entry actions and the profile hook with the game state.
+// Runs once at start-up, before the first profile is read.
+void InstallGameFlow();
+
+// The per-frame work of the current state.
+void UpdateGameState();

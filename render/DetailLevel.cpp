@@ -1,3 +1,0 @@
-#include "render/DetailLevel.h"
-
-int detailLevel = 1;

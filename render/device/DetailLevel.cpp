@@ -1,0 +1,3 @@
+#include "render/device/DetailLevel.h"
+
+int detailLevel = 1;
