@@ -66,7 +66,7 @@ TEST_P(InstallThenUninstall, LeavesNothingBehind)
     ASSERT_EQ(Install(target, "--language " + std::to_string(trip.language)), 0);
 
     std::set<std::string> expected = Snapshot(data_.Path().string());
-    expected.insert({"floebound", "Uninstall.exe", "par.lv"});
+    expected.insert({"floebound", "Uninstall.exe", "Uninstall.manifest", "par.lv"});
     EXPECT_EQ(Snapshot(target), expected);
     EXPECT_EQ(ReadFile(target + "/par.lv"), std::string({static_cast<char>(trip.language), 0, 0, 0}));
     const std::string entry = ReadFile(home.Desktop() + "/Floebound Demo.desktop");
