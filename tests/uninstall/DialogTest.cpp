@@ -1,5 +1,6 @@
 // The real dialog on a virtual X display, driven by key presses: leaving
-// changes nothing, the default button uninstalls. Skipped without Xvfb.
+// changes nothing, the default button uninstalls, and a folder that is not an
+// installation gets a message instead of the question. Skipped without Xvfb.
 #include "uninstall/core/ScriptText.h"
 #include "uninstall/core/Texts.h"
 
@@ -19,9 +20,24 @@ constexpr const char* driver = R"(
 "$1" & pid=$!
 xdotool search --sync --onlyvisible --name "^$2\$" windowfocus --sync $3
 if [ -n "$4" ]; then
-    xdotool search --sync --all --onlyvisible --class uninstall --name '^$' windowfocus --sync $4
+    xdotool search --sync --all --onlyvisible --pid $pid --name '^$' windowfocus --sync $4
 fi
 wait $pid
+)";
+
+// Waits for the program's message box, notes whether the question (the window
+// titled $2) is shown beside it, and closes the box. Exits with the program's
+// code, or 99 when the question was shown.
+constexpr const char* refusalDriver = R"(
+"$1" & pid=$!
+xdotool search --sync --all --onlyvisible --pid $pid --name '^$' >/dev/null
+asked=no
+if xdotool search --all --onlyvisible --pid $pid --name "^$2\$" >/dev/null; then asked=yes; fi
+xdotool search --all --onlyvisible --pid $pid --name '^$' windowfocus --sync keydown Return
+wait $pid
+code=$?
+[ $asked = no ] || exit 99
+exit $code
 )";
 
 class DialogTest : public testing::Test {
@@ -34,9 +50,8 @@ protected:
 
     void MakeGame(int language)
     {
-        MakeGameFolder(Game());
+        MakeGameFolder(Game(), {true, true, language});
         fs::copy_file(UNINSTALL_PROGRAM, Game() + "/Uninstall.exe", fs::copy_options::overwrite_existing);
-        parent_.Write("Floebound Demo/par.lv", std::string{static_cast<char>(language), 0, 0, 0});
         MakeShortcuts(home_);
     }
 
@@ -45,12 +60,20 @@ protected:
     // and D-Bus keep caches to the end of the process, which would fail it.
     int Drive(int language, const std::string& dialogKeys, const std::string& messageKeys = "")
     {
+        return RunDriver(driver, {Game() + "/Uninstall.exe", std::string(titleTexts[language]), dialogKeys, messageKeys});
+    }
+
+    // Runs a driver script with `arguments` on a display of its own.
+    static int RunDriver(const char* script, const std::vector<std::string>& arguments)
+    {
+        std::string quoted;
+        for (const std::string& argument : arguments)
+            quoted += " " + ShellQuote(argument);
         // Tests run side by side: each starts looking for a free display at its own number.
         const std::string display = std::to_string(100 + getpid() % 800);
         return RunCommand("ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a -n " + display +
-                          " -s '-screen 0 1024x768x24' sh -c " + ShellQuote(driver) + " sh " +
-                          ShellQuote(Game() + "/Uninstall.exe") + " " + ShellQuote(std::string(titleTexts[language])) +
-                          " " + ShellQuote(dialogKeys) + " " + ShellQuote(messageKeys) + " >/dev/null 2>&1");
+                          " -s '-screen 0 1024x768x24' sh -c " + ShellQuote(script) + " sh" + quoted +
+                          " >/dev/null 2>&1");
     }
 
     std::string Game() const { return parent_ / "Floebound Demo"; }
@@ -80,6 +103,23 @@ TEST_F(DialogTest, ReturnPressesTheDefaultUninstallButton)
     EXPECT_TRUE(WaitFor([&] { return !Exists(Game()) && CleanupFolders(home_.Temporary()) == 0; }));
     EXPECT_FALSE(Exists(home_.Desktop() + "/Floebound Demo.desktop"));
     EXPECT_FALSE(Exists(home_.Programs() + "/Floebound Demo"));
+}
+
+TEST_F(DialogTest, FolderThatIsNoInstallationGetsAMessageInsteadOfTheQuestion)
+{
+    const std::string folder = parent_ / "Downloads";
+    parent_.Write("Downloads/Sound/my_song.ogg", "the user's own");
+    parent_.Write("Downloads/letter.txt", "the user's own");
+    parent_.Write("Downloads/par.lv", std::string{static_cast<char>(LANGUAGE_POLISH), 0, 0, 0});
+    fs::copy_file(UNINSTALL_PROGRAM, folder + "/Uninstall.exe");
+    MakeShortcuts(home_);
+    const std::set<std::string> before = Snapshot(folder);
+    const std::set<std::string> home = Snapshot(home_.Home());
+
+    EXPECT_EQ(RunDriver(refusalDriver, {folder + "/Uninstall.exe", std::string(titleTexts[LANGUAGE_POLISH])}), 1);
+    EXPECT_EQ(Snapshot(folder), before);
+    EXPECT_EQ(Snapshot(home_.Home()), home);
+    EXPECT_EQ(CleanupFolders(home_.Temporary()), 0);
 }
 
 }
