@@ -162,12 +162,8 @@ TEST_P(UninstallerRefuses, AndChangesNothing)
 // Gives `folder` the manifest of `installed` with one more entry: `path`, a file holding "abc".
 void AddEntry(const std::string& folder, const std::string& installed, const std::string& path)
 {
-    std::string text = ReadFile(installed + "/Uninstall.manifest");
-    const size_t end = text.rfind("end ");
-    const int count = std::stoi(text.substr(end + 4));
-    const std::string abcHash = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
-    text = text.substr(0, end) + "F 3 " + abcHash + " " + path + "\nend " + std::to_string(count + 1) + "\n";
-    WriteFile(folder + "/Uninstall.manifest", text);
+    WriteFile(folder + "/Uninstall.manifest", WithManifestLine(ReadFile(installed + "/Uninstall.manifest"),
+                                                               "F 3 " + std::string(abcSha256) + " " + path));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,9 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The SHA-256 of "abc".
-const std::string abcHash = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
-
 TEST(FileHash, KnownDigests)
 {
     TempDir dir;
@@ -28,7 +25,7 @@ TEST(FileHash, KnownDigests)
     };
     const Case cases[] = {
         {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abc", abcSha256},
         // Longer than one read of the file.
         {std::string(200000, 'a'), "2287d207f24a941ff3b56c04c8a25ad56b63e3023207b3bb5b4ac0c9869d74be"},
     };
@@ -42,7 +39,7 @@ class InstalledEntryTest : public testing::Test {
 protected:
     InstalledEntryTest() : base_(OpenFolder(game_.Path().string())) {}
 
-    RemovalResult RemoveAbc(const std::string& path) { return RemoveInstalledFile(base_.Get(), path, 3, abcHash); }
+    RemovalResult RemoveAbc(const std::string& path) { return RemoveInstalledFile(base_.Get(), path, 3, abcSha256); }
 
     TempDir game_;
     TempDir outside_;

@@ -17,14 +17,10 @@ namespace {
 
 const std::set<std::string> uninstallersOwn = {"Uninstall.exe", "Uninstall.manifest"};
 
-// Adds one entry line to the manifest of `folder`, keeping its count right.
+// Adds one entry line to the manifest of `folder`.
 void AddManifestEntry(const std::string& folder, const std::string& line)
 {
-    std::string text = ReadFile(folder + "/Uninstall.manifest");
-    const size_t end = text.rfind("end ");
-    const int count = std::stoi(text.substr(end + 4));
-    text = text.substr(0, end) + line + "\nend " + std::to_string(count + 1) + "\n";
-    WriteFile(folder + "/Uninstall.manifest", text);
+    WriteFile(folder + "/Uninstall.manifest", WithManifestLine(ReadFile(folder + "/Uninstall.manifest"), line));
 }
 
 class RemoveGameFilesTest : public testing::Test {
@@ -230,9 +226,6 @@ TEST_P(RefusedFolder, IsRefusedBeforeAnythingIsAskedOrChanged)
     EXPECT_EQ(CleanupFolders(home_.Temporary()), 0);
 }
 
-// The SHA-256 of "abc", the outside file's bytes.
-const std::string abcHash = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
-
 INSTANTIATE_TEST_SUITE_P(
     Folders, RefusedFolder,
     testing::Values(
@@ -255,12 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ManifestClimbingOut",
                     [](const std::string& f, const std::string&) {
                         WriteFile(f + "/Uninstall.manifest",
-                                  std::string(manifestHeader) + "\nF 3 " + abcHash + " ../Outside/x\nend 1\n");
+                                  std::string(manifestHeader) + "\nF 3 " + abcSha256 + " ../Outside/x\nend 1\n");
                     }},
         RefusedCase{"ManifestWithAnAbsolutePath",
                     [](const std::string& f, const std::string& o) {
                         WriteFile(f + "/Uninstall.manifest",
-                                  std::string(manifestHeader) + "\nF 3 " + abcHash + " " + o + "/x\nend 1\n");
+                                  std::string(manifestHeader) + "\nF 3 " + abcSha256 + " " + o + "/x\nend 1\n");
                     }},
         RefusedCase{"ManifestCutShort",
                     [](const std::string& f, const std::string&) {

@@ -75,6 +75,13 @@ std::string ManifestOf(const std::string& folder)
     return text + "end " + std::to_string(paths.size()) + "\n";
 }
 
+std::string WithManifestLine(const std::string& manifest, const std::string& line)
+{
+    const size_t end = manifest.rfind("end ");
+    const int count = std::stoi(manifest.substr(end + 4));
+    return manifest.substr(0, end) + line + "\nend " + std::to_string(count + 1) + "\n";
+}
+
 void WriteFile(const std::string& path, const std::string& contents)
 {
     fs::create_directories(fs::path(path).parent_path());

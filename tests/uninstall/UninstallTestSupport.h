@@ -61,6 +61,12 @@ void MakeGameFolder(const std::string& folder, const GameLayout& layout = {});
 // A manifest of everything now in `folder` but the uninstaller and the manifest.
 std::string ManifestOf(const std::string& folder);
 
+// `manifest` with one more entry line, its closing count kept right.
+std::string WithManifestLine(const std::string& manifest, const std::string& line);
+
+// The SHA-256 of the three bytes "abc".
+constexpr const char* abcSha256 = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+
 // Writes a file, making its folders.
 void WriteFile(const std::string& path, const std::string& contents);
 
