@@ -57,6 +57,8 @@ std::string ShellScriptText(const std::string& uninstallerPath, const std::strin
            "tries=0\n"
            "while [ \"$tries\" -lt " + std::to_string(FOLDER_ATTEMPTS) + " ]; do\n"
            "    if rmdir -- \"$gameFolder\" 2>/dev/null; then break; fi\n"
+           "    # Gone already, or holding files kept for the user: nothing to wait for.\n"
+           "    if [ ! -d \"$gameFolder\" ] || [ -n \"$(ls -A -- \"$gameFolder\" 2>/dev/null)\" ]; then break; fi\n"
            "    tries=$((tries + 1))\n"
            "done\n"
            "rm -f -- \"$scriptFolder/" + cleanupScriptName + "\"\n"

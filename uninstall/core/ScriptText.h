@@ -18,7 +18,7 @@ std::string ShellQuote(std::string_view text);
 
 // The POSIX shell script run here. It keeps deleting the uninstaller until it
 // is gone (waiting briefly while process `uninstallerPid` still runs), then
-// removes the manifest beside it, then the game folder if it is empty, then
-// itself and its private folder `scriptFolder`.
+// removes the manifest beside it, then the game folder unless something is
+// left in it, then itself and its private folder `scriptFolder`.
 std::string ShellScriptText(const std::string& uninstallerPath, const std::string& gameFolder,
                             const std::string& scriptFolder, long uninstallerPid);
