@@ -15,7 +15,8 @@ namespace {
 
 // Starts the program, waits for a window with the expected title, gives it
 // the focus and presses the keys; then, when asked, does the same in the
-// message box (the program's window with an empty title).
+// message box (the program's window with an empty title). Keys are pressed
+// and released: a key held down repeats into the next window.
 constexpr const char* driver = R"(
 "$1" & pid=$!
 xdotool search --sync --onlyvisible --name "^$2\$" windowfocus --sync $3
@@ -33,7 +34,7 @@ constexpr const char* refusalDriver = R"(
 xdotool search --sync --all --onlyvisible --pid $pid --name '^$' >/dev/null
 asked=no
 if xdotool search --all --onlyvisible --pid $pid --name "^$2\$" >/dev/null; then asked=yes; fi
-xdotool search --all --onlyvisible --pid $pid --name '^$' windowfocus --sync keydown Return
+xdotool search --all --onlyvisible --pid $pid --name '^$' windowfocus --sync key Return
 wait $pid
 code=$?
 [ $asked = no ] || exit 99
@@ -88,7 +89,7 @@ TEST_F(DialogTest, EscapeAndCancelChangeNothing)
     const std::set<std::string> game = Snapshot(Game());
     const std::set<std::string> home = Snapshot(home_.Home());
     // The focus starts on the uninstall button; Tab moves it to the cancel button.
-    for (const char* keys : {"keydown Escape", "key Tab keydown Return"}) {
+    for (const char* keys : {"key Escape", "key Tab key Return"}) {
         EXPECT_EQ(Drive(LANGUAGE_POLISH, keys), 0) << keys;
         EXPECT_EQ(Snapshot(Game()), game) << keys;
         EXPECT_EQ(Snapshot(home_.Home()), home) << keys;
@@ -99,10 +100,21 @@ TEST_F(DialogTest, EscapeAndCancelChangeNothing)
 TEST_F(DialogTest, ReturnPressesTheDefaultUninstallButton)
 {
     MakeGame(LANGUAGE_ENGLISH);
-    EXPECT_EQ(Drive(LANGUAGE_ENGLISH, "keydown Return", "keydown Return"), 0);
+    EXPECT_EQ(Drive(LANGUAGE_ENGLISH, "key Return", "key Return"), 0);
     EXPECT_TRUE(WaitFor([&] { return !Exists(Game()) && CleanupFolders(home_.Temporary()) == 0; }));
     EXPECT_FALSE(Exists(home_.Desktop() + "/Floebound Demo.desktop"));
     EXPECT_FALSE(Exists(home_.Programs() + "/Floebound Demo"));
+}
+
+TEST_F(DialogTest, UsersFilesStayWhenTheGameIsRemoved)
+{
+    MakeGame(LANGUAGE_POLISH);
+    parent_.Write("Floebound Demo/letter.txt", "the user's own");
+    parent_.Write("Floebound Demo/Sound/my_song.ogg", "the user's own");
+    EXPECT_EQ(Drive(LANGUAGE_POLISH, "key Return", "key Return"), 0);
+    EXPECT_TRUE(WaitFor([&] { return !Exists(Game() + "/Uninstall.exe") && CleanupFolders(home_.Temporary()) == 0; }));
+    EXPECT_EQ(Snapshot(Game()), (std::set<std::string>{"Sound", "Sound/my_song.ogg", "letter.txt"}));
+    EXPECT_FALSE(Exists(home_.Desktop() + "/Floebound Demo.desktop"));
 }
 
 TEST_F(DialogTest, FolderThatIsNoInstallationGetsAMessageInsteadOfTheQuestion)
