@@ -1,5 +1,7 @@
 #include "uninstall/UninstallApp.h"
 
+#include "uninstall/DialogStyle.h"
+#include "uninstall/MessageBox.h"
 #include "uninstall/UninstallDialog.h"
 #include "uninstall/core/LanguageFile.h"
 #include "uninstall/core/Uninstall.h"
@@ -22,13 +24,15 @@ int CUninstallApp::Run(int argc, char** argv)
 
 int CUninstallApp::RunUnattended()
 {
-    UninstallPaths paths{RunningProgramFolder(), std::string()};
-    const bool done = UninstallGame(paths, ReadLanguageNumber(paths.gameFolder), [](std::string_view text) {
+    const auto print = [](std::string_view text) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
-    });
-    return done ? 0 : 1;
+    };
+    UninstallPaths paths{RunningProgramFolder(), std::string()};
+    const int languageNumber = ReadLanguageNumber(paths.gameFolder);
+    const std::optional<InstallManifest> manifest = CheckInstallation(paths.gameFolder, languageNumber, print);
+    return manifest && UninstallGame(paths, *manifest, languageNumber, print) ? 0 : 1;
 }
 
 int CUninstallApp::RunDialog(int& argc, char**& argv)
@@ -37,7 +41,15 @@ int CUninstallApp::RunDialog(int& argc, char**& argv)
         std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
         return 1;
     }
-    CUninstallDialog dialog(RunningProgramFolder());
+    ApplyDialogFont();
+    std::string gameFolder = RunningProgramFolder();
+    // A folder that is not an installation is refused before anything is asked.
+    std::optional<InstallManifest> manifest =
+        CheckInstallation(gameFolder, ReadLanguageNumber(gameFolder),
+                          [](std::string_view text) { ShowMessageBox(nullptr, text); });
+    if (!manifest)
+        return 1;
+    CUninstallDialog dialog(std::move(gameFolder), std::move(*manifest));
     dialog.DoModal();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "uninstall/UninstallDialog.h"
 
+#include "uninstall/MessageBox.h"
 #include "uninstall/PixbufFromPicture.h"
 #include "uninstall/core/DialogLayout.h"
 #include "uninstall/core/LanguageFile.h"
@@ -9,22 +10,6 @@
 #include <string>
 
 namespace {
-
-// The dialog font for every window of the program: Arial, else a font with
-// the same metrics, else any sans font. Buttons lose the theme's padding so
-// that their text fits the template's sizes as it does with plain buttons.
-constexpr const char* dialogCss =
-    "* { font-family: Arial, \"Liberation Sans\", Arimo, sans-serif; font-size: 11px; }\n"
-    "button { padding: 0 2px; min-height: 0; min-width: 0; }\n";
-
-void ApplyDialogFont()
-{
-    GtkCssProvider* provider = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(provider, dialogCss, -1, nullptr);
-    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
-                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(provider);
-}
 
 // Measures the dialog font the way dialog units are defined.
 DialogBaseUnits MeasureBaseUnits(GtkWidget* widget)
@@ -66,7 +51,7 @@ void SetButtonText(GtkWidget* button, std::string_view text)
 
 }
 
-CUninstallDialog::CUninstallDialog(std::string gameFolder)
+CUninstallDialog::CUninstallDialog(std::string gameFolder, InstallManifest manifest) : manifest_(std::move(manifest))
 {
     paths_.gameFolder = std::move(gameFolder);
 }
@@ -81,7 +66,6 @@ CUninstallDialog::~CUninstallDialog()
 
 int CUninstallDialog::DoModal()
 {
-    ApplyDialogFont();
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_type_hint(GTK_WINDOW(window_), GDK_WINDOW_TYPE_HINT_DIALOG);
     gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
@@ -145,7 +129,8 @@ void CUninstallDialog::OnInitDialog()
 
 void CUninstallDialog::OnOK()
 {
-    UninstallGame(paths_, languageNumber_, [this](std::string_view text) { ShowMessageBox(text); });
+    UninstallGame(paths_, manifest_, languageNumber_,
+                  [this](std::string_view text) { ShowMessageBox(GTK_WINDOW(window_), text); });
     EndDialog(IDOK);
 }
 
@@ -159,15 +144,6 @@ void CUninstallDialog::EndDialog(int result)
     result_ = result;
     gtk_widget_hide(window_);
     gtk_main_quit();
-}
-
-void CUninstallDialog::ShowMessageBox(std::string_view text)
-{
-    GtkWidget* box = gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, GTK_MESSAGE_OTHER, GTK_BUTTONS_OK,
-                                            "%s", std::string(text).c_str());
-    gtk_window_set_title(GTK_WINDOW(box), "");
-    gtk_dialog_run(GTK_DIALOG(box));
-    gtk_widget_destroy(box);
 }
 
 gboolean CUninstallDialog::OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer self)

@@ -5,7 +5,6 @@
 
 #include <gtk/gtk.h>
 #include <string>
-#include <string_view>
 
 // Control ids, as the dialog's results and for the prompt text.
 constexpr int IDOK = 1;
@@ -14,7 +13,8 @@ constexpr int IDC_PROMPT = 1000;
 
 class CUninstallDialog {
 public:
-    explicit CUninstallDialog(std::string gameFolder);
+    // `manifest` is the game folder's record of what was installed.
+    CUninstallDialog(std::string gameFolder, InstallManifest manifest);
     ~CUninstallDialog();
     CUninstallDialog(const CUninstallDialog&) = delete;
     CUninstallDialog& operator=(const CUninstallDialog&) = delete;
@@ -28,13 +28,13 @@ private:
     void OnOK();
     void OnCancel();
     void EndDialog(int result);
-    void ShowMessageBox(std::string_view text);
 
     static gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer self);
     static gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean OnDrawPicture(GtkWidget* widget, cairo_t* cr, gpointer self);
 
     UninstallPaths paths_;
+    InstallManifest manifest_;
     int languageNumber_ = 0;
     int result_ = IDCANCEL;
     GtkWidget* window_ = nullptr;

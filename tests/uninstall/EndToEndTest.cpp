@@ -1,5 +1,7 @@
 // The install script and the real uninstaller program together: install into
-// a new folder, remove it again without the dialog, and find nothing left.
+// a new folder, remove it again without the dialog, and find nothing left but
+// the user's own files; folders that are not an installation are refused.
+#include "uninstall/core/Messages.h"
 #include "uninstall/core/ScriptText.h"
 #include "uninstall/core/Texts.h"
 
@@ -66,7 +68,7 @@ TEST_P(InstallThenUninstall, LeavesNothingBehind)
     ASSERT_EQ(Install(target, "--language " + std::to_string(trip.language)), 0);
 
     std::set<std::string> expected = Snapshot(data_.Path().string());
-    expected.insert({"floebound", "Uninstall.exe", "par.lv"});
+    expected.insert({"floebound", "Uninstall.exe", "Uninstall.manifest", "par.lv"});
     EXPECT_EQ(Snapshot(target), expected);
     EXPECT_EQ(ReadFile(target + "/par.lv"), std::string({static_cast<char>(trip.language), 0, 0, 0}));
     const std::string entry = ReadFile(home.Desktop() + "/Floebound Demo.desktop");
@@ -95,22 +97,102 @@ INSTANTIATE_TEST_SUITE_P(Languages, InstallThenUninstall,
                                          RoundTrip{"PolishWithOwnDesktopName", LANGUAGE_POLISH, "Pulpit"}),
                          [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
-TEST_F(Installation, UninstallerRefusesAFolderThatIsNoGame)
+// The user kept own files in the game folder and in its data folders; the
+// game wrote its save files there.
+TEST_F(Installation, UninstallKeepsAndListsExactlyTheUsersFiles)
 {
     const FakeHome home;
-    TempDir downloads;
-    fs::copy_file(UNINSTALL_PROGRAM, downloads / "Uninstall.exe");
-    fs::permissions(downloads / "Uninstall.exe", fs::perms::owner_all);
-    downloads.Write("holiday.jpg", "the user's own");
-    downloads.Write("Documents/letter.txt", "the user's own");
-    const std::set<std::string> before = Snapshot(downloads.Path().string());
+    const std::set<std::string> homeBefore = Snapshot(home.Home());
+    const std::string target = parent_ / "Demo";
+    ASSERT_EQ(Install(target), 0);
+    for (const char* file : {"letter.txt", "Sound/my_song.ogg", "Board/0/my level.txt", "Photos/cat.png"})
+        WriteFile(target + "/" + file, "the user's own");
+    for (const char* file : {"gu.gam", "hs.ils", "gmstp.il2", "ObjectsInfo/ObjectsInfo.oi"})
+        WriteFile(target + "/" + file, "written by the game");
+    // Changed after installation: no longer what was installed.
+    WriteFile(target + "/Credits.txt", "the user's own credits");
 
     std::string output;
-    EXPECT_EQ(RunUninstaller(downloads / "Uninstall.exe", output), 1);
-    EXPECT_EQ(output, std::string(errorTexts[LANGUAGE_ENGLISH]) + "\n");
-    EXPECT_EQ(Snapshot(downloads.Path().string()), before);
+    EXPECT_EQ(RunUninstaller(target + "/Uninstall.exe", output), 0);
+    const std::vector<std::string> kept = {"Board/0/my level.txt", "Credits.txt", "Photos/cat.png",
+                                           "Sound/my_song.ogg", "letter.txt"};
+    EXPECT_EQ(output, RemovedMessage(LANGUAGE_ENGLISH, target, kept) + "\n");
+
+    EXPECT_TRUE(WaitFor([&] { return !Exists(target + "/Uninstall.exe") && CleanupFolders(home.Temporary()) == 0; }))
+        << "the clean-up script did not finish";
+    EXPECT_EQ(Snapshot(target), (std::set<std::string>{"Board", "Board/0", "Board/0/my level.txt", "Credits.txt",
+                                                       "Photos", "Photos/cat.png", "Sound", "Sound/my_song.ogg",
+                                                       "letter.txt"}));
+    EXPECT_EQ(Snapshot(home.Home()), homeBefore);
+}
+
+struct Lookalike {
+    const char* name;
+    // Fills `folder`, which holds the real uninstaller; `installed` is a real
+    // installation beside it, `outside` a file holding "abc" beside both.
+    std::function<void(const std::string& folder, const std::string& installed, const std::string& outside)> make;
+};
+
+class UninstallerRefuses : public Installation, public testing::WithParamInterface<Lookalike> {};
+
+// Asked to run in a folder that is not an installation, the uninstaller
+// changes nothing anywhere: not the folder, not the installation beside it,
+// not the desktop and menu entries.
+TEST_P(UninstallerRefuses, AndChangesNothing)
+{
+    const FakeHome home;
+    const std::string installed = parent_ / "Demo";
+    ASSERT_EQ(Install(installed), 0);
+    const std::string folder = parent_ / "Downloads";
+    const std::string outside = parent_.Write("outside.txt", "abc");
+    fs::create_directory(folder);
+    fs::copy_file(UNINSTALL_PROGRAM, folder + "/Uninstall.exe");
+    GetParam().make(folder, installed, outside);
+    const std::set<std::string> before = Snapshot(parent_.Path().string());
+    const std::set<std::string> homeBefore = Snapshot(home.Home());
+
+    std::string output;
+    EXPECT_EQ(RunUninstaller(folder + "/Uninstall.exe", output), 1);
+    EXPECT_EQ(output, NotInstalledMessage(LANGUAGE_ENGLISH, folder) + "\n");
+    EXPECT_EQ(Snapshot(parent_.Path().string()), before);
+    EXPECT_EQ(Snapshot(home.Home()), homeBefore);
     EXPECT_EQ(CleanupFolders(home.Temporary()), 0);
 }
+
+// Gives `folder` the manifest of `installed` with one more entry: `path`, a file holding "abc".
+void AddEntry(const std::string& folder, const std::string& installed, const std::string& path)
+{
+    WriteFile(folder + "/Uninstall.manifest", WithManifestLine(ReadFile(installed + "/Uninstall.manifest"),
+                                                               "F 3 " + std::string(abcSha256) + " " + path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UninstallerRefuses,
+    testing::Values(
+        Lookalike{"MusicAndALetter",
+                  [](const std::string& f, const std::string&, const std::string&) {
+                      for (const char* file : {"Sound/my_song.ogg", "Sound/other.mp3", "letter.txt"})
+                          WriteFile(f + "/" + file, "the user's own");
+                  }},
+        Lookalike{"HolidayPictures",
+                  [](const std::string& f, const std::string&, const std::string&) {
+                      WriteFile(f + "/Textures/holiday.jpg", "the user's own");
+                      fs::create_directory(f + "/Photos");
+                  }},
+        // A copy of the game's files, but not its record.
+        Lookalike{"CopiedGameWithoutManifest",
+                  [](const std::string& f, const std::string& i, const std::string&) {
+                      for (const char* folder : {"Textures", "Sound", "Board"})
+                          fs::copy(i + "/" + folder, f + "/" + folder, fs::copy_options::recursive);
+                      fs::copy_file(i + "/floebound", f + "/floebound");
+                  }},
+        Lookalike{"ManifestClimbingOut",
+                  [](const std::string& f, const std::string& i, const std::string&) {
+                      AddEntry(f, i, "../outside.txt");
+                  }},
+        Lookalike{"ManifestWithAnAbsolutePath",
+                  [](const std::string& f, const std::string& i, const std::string& o) { AddEntry(f, i, o); }}),
+    [](const testing::TestParamInfo<Lookalike>& info) { return std::string(info.param.name); });
 
 struct Refusal {
     const char* name;
@@ -141,6 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FourthBoardFolder", [](const TempDir& d, const std::string&) { d.Write("Board/3/Boards.bd", "x"); },
                 ""},
         Refusal{"NestedFolder", [](const TempDir& d, const std::string&) { d.Write("Textures/hd/a.ff", "x"); }, ""},
+        // A manifest line cannot hold it.
+        Refusal{"LineBreakInName", [](const TempDir& d, const std::string&) { d.Write("Sound/a\nb.ogg", "x"); }, ""},
         Refusal{"LinkInData",
                 [](const TempDir& d, const std::string&) {
                     fs::create_symlink(d / "Credits.txt", d / "Sound/credits.ogg");

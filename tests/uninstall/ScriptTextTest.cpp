@@ -76,6 +76,7 @@ TEST(ShellScript, RemovesExactlyTheHostileGameFolderAndItself)
     TempDir dir;
     const std::string game = (dir / "a'b$HOME`touch pwned`\nc d");
     dir.Write("a'b$HOME`touch pwned`\nc d/Uninstall.exe", "program");
+    dir.Write("a'b$HOME`touch pwned`\nc d/Uninstall.manifest", "manifest");
     for (const char* decoy : {"a", "c d", "a'b", "Uninstall.exe"})
         dir.Write(std::string(decoy) + "/keep", "decoy");
     const std::string scriptFolder = dir / "script";
@@ -96,6 +97,7 @@ TEST(ShellScript, LeavesAFolderThatIsNotEmptyButRemovesItself)
     TempDir dir;
     const std::string game = dir / "game";
     dir.Write("game/Uninstall.exe", "program");
+    dir.Write("game/Uninstall.manifest", "manifest");
     dir.Write("game/late save", "written after the uninstaller finished");
     const std::string scriptFolder = dir / "script";
     fs::create_directory(scriptFolder);

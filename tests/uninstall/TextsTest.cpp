@@ -45,7 +45,8 @@ TEST(Texts, PlaceholderSlotsHoldRowsOfX)
     const Placeholder placeholders[] = {
         {&promptTexts, 1, 9},     {&promptTexts, 3, 10},    {&uninstallTexts, 1, 9}, {&uninstallTexts, 3, 10},
         {&cancelTexts, 1, 6},     {&cancelTexts, 3, 6},     {&successTexts, 1, 20},  {&successTexts, 3, 20},
-        {&errorTexts, 1, 20},     {&errorTexts, 3, 20},
+        {&errorTexts, 1, 20},     {&errorTexts, 3, 20},     {&notInstalledTexts, 1, 20}, {&notInstalledTexts, 3, 20},
+        {&keptTexts, 1, 20},      {&keptTexts, 3, 20},      {&moreKeptTexts, 1, 20}, {&moreKeptTexts, 3, 20},
     };
     for (const Placeholder& p : placeholders)
         EXPECT_EQ((*p.table)[p.language], std::string(p.letters, 'x')) << "slot " << p.language;
@@ -67,6 +68,17 @@ TEST(Texts, EnglishAndPolishDialogTexts)
     // The grave accents of the Hungarian prompt are part of the text.
     EXPECT_EQ(promptTexts[5], "Az Floebound Demo eltávolításához válasszd az `Eltávolítás`-t, a programból való "
                               "kilépéshez a `Mégsem`-et");
+}
+
+// The texts added for files kept and folders refused exist in every language.
+TEST(Texts, EveryLanguageSaysWhatWasKeptOrRefused)
+{
+    for (const TextTable* table : {&notInstalledTexts, &keptTexts, &moreKeptTexts})
+        for (int language : {0, LANGUAGE_ENGLISH, LANGUAGE_POLISH, 5, 6})
+            EXPECT_GT((*table)[language].size(), 20u) << language;
+    EXPECT_EQ(notInstalledTexts[LANGUAGE_ENGLISH], "Floebound Demo is not installed in this folder, or its list of "
+                                                   "installed files is missing or damaged. Nothing was removed.");
+    EXPECT_EQ(keptTexts[LANGUAGE_POLISH], "Te pliki nie zostały zainstalowane z Floebound Demo i pozostały w folderze");
 }
 
 struct LanguageCase {

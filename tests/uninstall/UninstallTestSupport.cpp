@@ -1,14 +1,21 @@
 #include "UninstallTestSupport.h"
 
+#include "uninstall/core/FileHash.h"
+#include "uninstall/core/InstallManifest.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -44,46 +51,78 @@ FakeHome::FakeHome(const std::string& desktopName)
         home_.Write(".config/user-dirs.dirs", "# written by a test\nXDG_DESKTOP_DIR=\"$HOME/" + desktopName + "\"\n");
 }
 
+std::string ManifestOf(const std::string& folder)
+{
+    std::vector<std::string> paths;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().lexically_relative(folder).string();
+        if (strcasecmp(path.c_str(), "uninstall.exe") != 0 && path != manifestFileName)
+            paths.push_back(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    std::string text = std::string(manifestHeader) + "\n";
+    for (const std::string& path : paths) {
+        const std::string full = folder + "/" + path;
+        if (fs::is_directory(fs::symlink_status(full))) {
+            text += "D " + path + "\n";
+            continue;
+        }
+        const int fd = open(full.c_str(), O_RDONLY | O_CLOEXEC);
+        const std::optional<std::string> hash = Sha256OfFile(fd);
+        close(fd);
+        text += "F " + std::to_string(fs::file_size(full)) + " " + hash.value_or("") + " " + path + "\n";
+    }
+    return text + "end " + std::to_string(paths.size()) + "\n";
+}
+
+std::string WithManifestLine(const std::string& manifest, const std::string& line)
+{
+    const size_t end = manifest.rfind("end ");
+    const int count = std::stoi(manifest.substr(end + 4));
+    return manifest.substr(0, end) + line + "\nend " + std::to_string(count + 1) + "\n";
+}
+
+void WriteFile(const std::string& path, const std::string& contents)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
 void MakeGameFolder(const std::string& folder, const GameLayout& layout)
 {
-    const auto write = [&folder](const std::string& relative) {
-        const fs::path file = fs::path(folder) / relative;
-        fs::create_directories(file.parent_path());
-        FILE* out = std::fopen(file.c_str(), "wb");
-        std::fputs(relative.c_str(), out);
-        std::fclose(out);
-    };
+    const auto write = [&folder](const std::string& relative) { WriteFile(folder + "/" + relative, relative); };
     fs::create_directories(folder);
     for (const char* file : {"Textures/TEXTURES.ff", "Textures/LV.ff", "Textures/WATER.ff", "Sound/SOUND.ff",
-                             "OBX/OBX.ff", "ObjectsInfo/ObjectsInfo.txt", "ObjectsInfo/ObjectsInfo.oi", "floebound",
-                             "par.lv", "gu.gam", "hs.ils", "gmstp.il2"})
+                             "OBX/OBX.ff", "ObjectsInfo/ObjectsInfo.txt", "floebound"})
         write(file);
+    WriteFile(folder + "/par.lv", std::string{static_cast<char>(layout.language), 0, 0, 0});
     if (layout.particles)
         write("Particles/Snow.par");
     if (layout.boards)
         for (const char* file : {"Board/0/Boards.bd", "Board/0/Board1.txt", "Board/1/Boards.bd", "Board/2/Boards.bd",
                                  "Board/0.bm", "Board/1.bm"})
             write(file);
-    write(layout.uninstallerName);
+    WriteFile(folder + "/" + manifestFileName, ManifestOf(folder));
+    // What the game writes while it is played.
+    for (const char* file : {"ObjectsInfo/ObjectsInfo.oi", "gu.gam", "hs.ils", "gmstp.il2"})
+        write(file);
+    write("Uninstall.exe");
 }
 
 void MakeShortcuts(const FakeHome& home)
 {
     for (const std::string& entry : {home.Desktop() + "/Floebound Demo.desktop",
                                      home.Programs() + "/Floebound Demo/Start.desktop",
-                                     home.Programs() + "/Floebound Demo/Uninstall.desktop"}) {
-        fs::create_directories(fs::path(entry).parent_path());
-        FILE* out = std::fopen(entry.c_str(), "w");
-        std::fputs("[Desktop Entry]\n", out);
-        std::fclose(out);
-    }
+                                     home.Programs() + "/Floebound Demo/Uninstall.desktop"})
+        WriteFile(entry, "[Desktop Entry]\n");
 }
 
 std::set<std::string> Snapshot(const std::string& folder)
 {
     std::set<std::string> paths;
+    // Lexically: relative() would resolve a link to where it points.
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        paths.insert(fs::relative(entry.path(), folder).string());
+        paths.insert(entry.path().lexically_relative(folder).string());
     return paths;
 }
 

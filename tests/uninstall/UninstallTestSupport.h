@@ -50,12 +50,25 @@ private:
 struct GameLayout {
     bool particles = true;
     bool boards = true;
-    std::string uninstallerName = "Uninstall.exe";
+    int language = 2; // written into "par.lv"
 };
 
-// Fills `folder` like an installed game: data folders with files, the game
-// program, "par.lv", a save file and the uninstaller.
+// Fills `folder` like an installed game that has been played: data folders
+// with files, the game program, "par.lv" and the manifest of these, then the
+// files the game makes (save files, the definitions' cache) and the uninstaller.
 void MakeGameFolder(const std::string& folder, const GameLayout& layout = {});
+
+// A manifest of everything now in `folder` but the uninstaller and the manifest.
+std::string ManifestOf(const std::string& folder);
+
+// `manifest` with one more entry line, its closing count kept right.
+std::string WithManifestLine(const std::string& manifest, const std::string& line);
+
+// The SHA-256 of the three bytes "abc".
+constexpr const char* abcSha256 = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+
+// Writes a file, making its folders.
+void WriteFile(const std::string& path, const std::string& contents);
 
 // Writes the game's desktop and menu entries into `home`'s folders.
 void MakeShortcuts(const FakeHome& home);

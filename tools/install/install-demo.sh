@@ -2,11 +2,18 @@
 # Installs the demo edition into a new folder: the game program (as
 # "floebound"), the game's data folders, "par.lv" with the language of the
 # uninstaller's texts, the uninstaller as "Uninstall.exe", a desktop entry and
-# two menu entries. "Uninstall.exe" removes all of it again, so the data may
-# only hold what it removes: the folders Textures, Sound, Particles, OBX,
-# ObjectsInfo and Board (with Board/0, Board/1, Board/2), plain files only.
-# Plain files at the top of the data folder are copied too, except names the
-# installation writes itself and the players' save files.
+# two menu entries. The data may only hold the folders the game reads:
+# Textures, Sound, Particles, OBX, ObjectsInfo and Board (with Board/0,
+# Board/1, Board/2), plain files only. Plain files at the top of the data
+# folder are copied too, except names the installation writes itself and the
+# players' save files.
+#
+# Beside the uninstaller goes "Uninstall.manifest", the record of every folder
+# and file installed, files with their size and SHA-256. The uninstaller
+# removes what it lists and nothing else, and refuses to run without it. Its
+# lines: "Floebound Demo install manifest 1", then "D PATH" for a folder and
+# "F SIZE SHA256 PATH" for a file (PATH relative to the game folder), then
+# "end N" with the number of entries.
 #
 # Language numbers: 0 Czech, 2 English, 4 Polish, 5 Hungarian, 6 Slovak.
 set -eu
@@ -52,12 +59,12 @@ if [ -e "$target" ] || [ -L "$target" ]; then
     fail "'$target' already exists; choose a new folder"
 fi
 
-# The uninstaller deletes plain files in the listed folders only; anything
-# else would make it stop with an error and leave the game half removed.
-unexpected=$(cd "$data" && find . -mindepth 1 \( -type d ! -path ./Textures ! -path ./Sound \
-    ! -path ./Particles ! -path ./OBX ! -path ./ObjectsInfo ! -path ./Board ! -path ./Board/0 \
+# Only the game's own folders and plain files, named so that one line of the
+# manifest can hold each.
+unexpected=$(cd "$data" && find . -mindepth 1 \( -name "*$newline*" -print \) -o \( -type d ! -path ./Textures \
+    ! -path ./Sound ! -path ./Particles ! -path ./OBX ! -path ./ObjectsInfo ! -path ./Board ! -path ./Board/0 \
     ! -path ./Board/1 ! -path ./Board/2 -print \) -o \( ! -type d ! -type f -print \) | head -n 1)
-[ -z "$unexpected" ] || fail "the data folder holds '$unexpected', which the uninstaller would not remove"
+[ -z "$unexpected" ] || fail "the data folder holds '$unexpected', which is not part of the game's data"
 
 # The folders where desktops look for entries, found as the uninstaller finds them.
 home=${HOME:?HOME is not set}
@@ -99,13 +106,36 @@ for folder in Textures Sound Particles OBX ObjectsInfo Board; do
         cp -R -- "$data/$folder" "$target/$folder"
     fi
 done
-find "$data" -mindepth 1 -maxdepth 1 -type f ! -iname uninstall.exe ! -name par.lv ! -name floebound \
-    ! -name gu.gam ! -name hs.ils ! -name gmstp.il2 -exec cp -- {} "$target/" \;
+find "$data" -mindepth 1 -maxdepth 1 -type f ! -iname uninstall.exe ! -iname uninstall.manifest \
+    ! -name par.lv ! -name floebound ! -name gu.gam ! -name hs.ils ! -name gmstp.il2 -exec cp -- {} "$target/" \;
 cp -- "$program" "$target/floebound"
 cp -- "$uninstaller" "$target/Uninstall.exe"
 chmod 755 "$target/floebound" "$target/Uninstall.exe"
 # A little-endian 32-bit number.
 printf "\\00${language}\\000\\000\\000" > "$target/par.lv"
+
+# One manifest line for each folder and file installed, sorted so that a folder
+# comes before what it holds. The uninstaller and the manifest are not listed:
+# the uninstaller's clean-up script removes those two.
+manifest_entries() {
+    cd -- "$target" || exit 1
+    find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | while IFS= read -r path; do
+        case $path in Uninstall.exe|Uninstall.manifest) continue ;; esac
+        if [ -d "$path" ]; then
+            printf 'D %s\n' "$path"
+        else
+            size=$(wc -c < "$path") || exit 1
+            hash=$(sha256sum < "$path") || exit 1
+            printf 'F %s %s %s\n' "$size" "${hash%% *}" "$path"
+        fi
+    done
+}
+entries=$(manifest_entries)
+{
+    echo 'Floebound Demo install manifest 1'
+    printf '%s\n' "$entries"
+    echo "end $(printf '%s\n' "$entries" | wc -l)"
+} > "$target/Uninstall.manifest"
 
 # A desktop entry value: backslashes are escaped.
 entry_value() {

@@ -1,11 +1,12 @@
 #include "uninstall/core/FolderRemoval.h"
 
+#include "uninstall/core/FileHash.h"
+#include "uninstall/core/FolderListing.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -13,34 +14,11 @@ namespace {
 
 constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-// Opening failed because there is no folder to list: nothing there, a plain
-// file, or a link (never followed). Other failures are real errors.
+// Opening failed because there is nothing of ours to reach: no entry, a
+// plain file where a folder was expected, or a link (never followed).
 bool IsAbsent(int error)
 {
     return error == ENOENT || error == ENOTDIR || error == ELOOP;
-}
-
-bool IsKept(const char* name)
-{
-    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 || strcasecmp(name, "uninstall.exe") == 0;
-}
-
-// The names in an open folder, in listing order. The whole listing is taken
-// before anything is deleted, so deleting cannot disturb it.
-bool ListFolder(int folderFd, std::vector<std::string>& names)
-{
-    const int listingFd = fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
-    if (listingFd < 0)
-        return false;
-    DIR* listing = fdopendir(listingFd);
-    if (!listing) {
-        close(listingFd);
-        return false;
-    }
-    while (const dirent* entry = readdir(listing))
-        names.emplace_back(entry->d_name);
-    closedir(listing);
-    return true;
 }
 
 std::vector<std::string> SplitPath(const std::string& path)
@@ -59,13 +37,21 @@ std::vector<std::string> SplitPath(const std::string& path)
     return parts;
 }
 
-// Opens folder `parts[0..count)` below `baseFd`, one component at a time.
-// On failure `error` holds the reason.
-UniqueFd OpenComponents(int baseFd, const std::vector<std::string>& parts, size_t count, int& error)
+// Opens the folder holding the last component of `relativePath` below
+// `baseFd`, one component at a time, and names that component in `leaf`.
+// On failure `error` holds the reason; ".." or an empty path is EINVAL, as
+// it would climb out of the folder or name none.
+UniqueFd OpenParentAt(int baseFd, const std::string& relativePath, std::string& leaf, int& error)
 {
+    const std::vector<std::string> parts = SplitPath(relativePath);
+    if (parts.empty() || std::find(parts.begin(), parts.end(), "..") != parts.end()) {
+        error = EINVAL;
+        return UniqueFd();
+    }
+    leaf = parts.back();
     UniqueFd folder(fcntl(baseFd, F_DUPFD_CLOEXEC, 0));
     error = folder.IsOpen() ? 0 : errno;
-    for (size_t i = 0; i < count && folder.IsOpen(); ++i) {
+    for (size_t i = 0; i + 1 < parts.size() && folder.IsOpen(); ++i) {
         UniqueFd next(openat(folder.Get(), parts[i].c_str(), folderFlags));
         error = next.IsOpen() ? 0 : errno;
         folder = std::move(next);
@@ -73,74 +59,107 @@ UniqueFd OpenComponents(int baseFd, const std::vector<std::string>& parts, size_
     return folder;
 }
 
-int DeleteFolderIn(int parentFd, const std::string& name)
+UniqueFd OpenFolderAt(int baseFd, const std::string& relativePath, int& error)
 {
-    UniqueFd folder(openat(parentFd, name.c_str(), folderFlags));
-    if (!folder.IsOpen())
-        return IsAbsent(errno) ? DF_REMOVED : DF_ENTRY_KEPT;
-    std::vector<std::string> names;
-    if (!ListFolder(folder.Get(), names))
-        return DF_ENTRY_KEPT;
-    for (const std::string& entry : names) {
-        if (IsKept(entry.c_str()))
-            continue;
-        // Without AT_REMOVEDIR a subfolder is refused, and a link goes as a link.
-        if (unlinkat(folder.Get(), entry.c_str(), 0) != 0)
-            return DF_ENTRY_KEPT;
+    if (SplitPath(relativePath).empty()) {
+        UniqueFd folder(fcntl(baseFd, F_DUPFD_CLOEXEC, 0));
+        error = folder.IsOpen() ? 0 : errno;
+        return folder;
     }
-    return unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 ? DF_REMOVED : DF_FOLDER_KEPT;
-}
-
-// Opens the folder holding the last component of `path` and names that
-// component in `leaf`. Leaves `leaf` empty when there is none to remove: the
-// root, "." or "..".
-UniqueFd OpenParent(std::string path, std::string& leaf)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    const size_t slash = path.rfind('/');
-    leaf = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (leaf == "." || leaf == "..")
-        leaf.clear();
-    if (leaf.empty())
-        return UniqueFd();
-    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    return UniqueFd(open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
-
-}
-
-int DeleteFolderAt(int baseFd, const std::string& relativePath)
-{
-    const std::vector<std::string> parts = SplitPath(relativePath);
-    // ".." would climb out of the folder the path is meant to stay below.
-    if (parts.empty() || std::find(parts.begin(), parts.end(), "..") != parts.end())
-        return DF_ENTRY_KEPT;
-    int error = 0;
-    const UniqueFd parent = OpenComponents(baseFd, parts, parts.size() - 1, error);
+    std::string leaf;
+    const UniqueFd parent = OpenParentAt(baseFd, relativePath, leaf, error);
     if (!parent.IsOpen())
-        return IsAbsent(error) ? DF_REMOVED : DF_ENTRY_KEPT;
-    return DeleteFolderIn(parent.Get(), parts.back());
+        return UniqueFd();
+    UniqueFd folder(openat(parent.Get(), leaf.c_str(), folderFlags));
+    error = folder.IsOpen() ? 0 : errno;
+    return folder;
 }
 
-int DeleteFolder(const std::string& path)
+RemovalResult Unlink(int parentFd, const std::string& name, int flags)
+{
+    return unlinkat(parentFd, name.c_str(), flags) == 0 || errno == ENOENT ? RR_GONE : RR_FAILED;
+}
+
+// Opening the file asks for no more than reading it; a file that is not
+// plain (a pipe, a device, a folder) is never read.
+RemovalResult CheckInstalledFile(int parentFd, const std::string& leaf, uint64_t size, const std::string& sha256)
+{
+    const UniqueFd file(openat(parentFd, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen())
+        return errno == ENOENT ? RR_GONE : errno == ELOOP || errno == ENXIO ? RR_KEPT : RR_FAILED;
+    struct stat info {};
+    if (fstat(file.Get(), &info) != 0)
+        return RR_FAILED;
+    if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) != size)
+        return RR_KEPT;
+    const std::optional<std::string> hash = Sha256OfFile(file.Get());
+    if (!hash)
+        return RR_FAILED;
+    return *hash == sha256 ? RR_GONE : RR_KEPT;
+}
+
+}
+
+RemovalResult RemoveInstalledFile(int baseFd, const std::string& relativePath, uint64_t size,
+                                  const std::string& sha256)
 {
     std::string leaf;
-    const UniqueFd parent = OpenParent(path, leaf);
-    if (leaf.empty())
-        return DF_ENTRY_KEPT;
+    int error = 0;
+    const UniqueFd parent = OpenParentAt(baseFd, relativePath, leaf, error);
     if (!parent.IsOpen())
-        return IsAbsent(errno) ? DF_REMOVED : DF_ENTRY_KEPT;
-    return DeleteFolderIn(parent.Get(), leaf);
+        return IsAbsent(error) ? RR_GONE : RR_FAILED;
+    const RemovalResult check = CheckInstalledFile(parent.Get(), leaf, size, sha256);
+    return check == RR_GONE ? Unlink(parent.Get(), leaf, 0) : check;
+}
+
+RemovalResult RemoveMatchingFiles(int baseFd, const std::string& relativePath,
+                                  const std::function<bool(std::string_view)>& matches)
+{
+    int error = 0;
+    const UniqueFd folder = OpenFolderAt(baseFd, relativePath, error);
+    if (!folder.IsOpen())
+        return IsAbsent(error) ? RR_GONE : RR_FAILED;
+    std::vector<std::string> names;
+    if (!ListFolder(folder.Get(), names))
+        return RR_FAILED;
+    for (const std::string& name : names) {
+        struct stat info {};
+        if (!matches(name) || fstatat(folder.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        if (Unlink(folder.Get(), name, 0) != RR_GONE)
+            return RR_FAILED;
+    }
+    return RR_GONE;
+}
+
+RemovalResult RemoveFolderIfEmpty(int baseFd, const std::string& relativePath)
+{
+    std::string leaf;
+    int error = 0;
+    const UniqueFd parent = OpenParentAt(baseFd, relativePath, leaf, error);
+    if (!parent.IsOpen())
+        return IsAbsent(error) ? RR_GONE : RR_FAILED;
+    if (unlinkat(parent.Get(), leaf.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT)
+        return RR_GONE;
+    // A folder holding something, or a file or link where the folder was.
+    return errno == ENOTEMPTY || errno == EEXIST || errno == ENOTDIR ? RR_KEPT : RR_FAILED;
 }
 
 UniqueFd OpenFolder(const std::string& path)
 {
-    std::string leaf;
-    const UniqueFd parent = OpenParent(path, leaf);
-    if (!parent.IsOpen())
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    const size_t slash = trimmed.rfind('/');
+    const std::string leaf = slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+    if (leaf.empty() || leaf == "." || leaf == "..")
         return UniqueFd();
-    return UniqueFd(openat(parent.Get(), leaf.c_str(), folderFlags));
+    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : trimmed.substr(0, slash);
+    const UniqueFd parentFd(open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parentFd.IsOpen())
+        return UniqueFd();
+    return UniqueFd(openat(parentFd.Get(), leaf.c_str(), folderFlags));
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name)

@@ -1,25 +1,34 @@
 #pragma once
-// Deleting one folder's plain files and then the folder itself. Symbolic links
-// are never followed: a link inside is deleted as a link, and a folder reached
-// through a link counts as absent, so nothing outside the folder is touched.
+// Removing single installed entries below the game folder. Symbolic links
+// are never followed: a link where an installed file or folder was is not
+// what was installed and stays, and nothing reached through one is touched.
 #include "uninstall/core/FileDescriptor.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
-// Results of DeleteFolder.
-constexpr int DF_REMOVED = 1;      // the folder is gone, or was never there
-constexpr int DF_ENTRY_KEPT = 0;   // a file or subfolder in it could not be deleted
-constexpr int DF_FOLDER_KEPT = -1; // its files are gone but the folder stayed
+enum RemovalResult {
+    RR_GONE,   // removed, or nothing of it there (a link on the way counts as nothing)
+    RR_KEPT,   // left in place: not what was installed, or a folder still holding something
+    RR_FAILED, // could not be removed or checked
+};
 
-// Deletes every plain file of `path` except an "uninstall.exe" in any letter
-// case, then removes the folder. Stops at the first entry that cannot be
-// deleted; subfolders are never deleted, so a folder holding one stops there.
-// Entries are taken in listing order, and what was deleted stays deleted.
-int DeleteFolder(const std::string& path);
+// Removes the file `relativePath` (components separated by '/') below the
+// open folder `baseFd` when it is a plain file of `size` bytes whose SHA-256
+// is `sha256`; any other file there is kept. A path with ".." fails.
+RemovalResult RemoveInstalledFile(int baseFd, const std::string& relativePath, uint64_t size,
+                                  const std::string& sha256);
 
-// The same for `relativePath` (components separated by '/') below the open
-// folder `baseFd`, following no link on the way.
-int DeleteFolderAt(int baseFd, const std::string& relativePath);
+// Removes the plain files of the folder `relativePath` below `baseFd` (empty
+// for `baseFd` itself) whose names `matches` accepts. RR_GONE when all of
+// them went.
+RemovalResult RemoveMatchingFiles(int baseFd, const std::string& relativePath,
+                                  const std::function<bool(std::string_view)>& matches);
+
+// Removes the folder `relativePath` below `baseFd` if it is empty.
+RemovalResult RemoveFolderIfEmpty(int baseFd, const std::string& relativePath);
 
 // Opens a folder for listing. Links are followed in the leading components of
 // `path` (the user's own layout) but not in its last one.

@@ -1,51 +1,115 @@
 #include "uninstall/core/GameFiles.h"
 
+#include "uninstall/core/FolderListing.h"
 #include "uninstall/core/FolderRemoval.h"
 #include "uninstall/core/Shortcuts.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
-// The numbered board folders go before "Board" because DeleteFolder removes
-// no subfolders.
+// The data folders, emptied in this order before anything else; the
+// numbered board folders come before "Board", which holds them.
 const char* const removalOrder[] = {
     "Textures", "Sound", "Particles", "OBX", "ObjectsInfo", "Board/0", "Board/1", "Board/2", "Board",
 };
 
-const char* const dataFolders[] = {"Textures", "Sound", "Particles", "OBX", "ObjectsInfo", "Board"};
+struct GameMadeFiles {
+    std::string_view folder;
+    std::vector<std::string_view> names;
+};
 
-bool HasEntry(int folderFd, const char* name, mode_t type)
+const GameMadeFiles gameMadeFiles[] = {
+    {"", {"gu.gam", "hs.ils", "gmstp.il2"}},
+    {"ObjectsInfo", {"ObjectsInfo.oi"}},
+};
+
+// Saving writes "NAME.XXXXXX" (six letters or digits) and renames it over NAME.
+bool IsSavingTemporary(std::string_view name, std::string_view saved)
 {
-    struct stat info {};
-    return fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && (info.st_mode & S_IFMT) == type;
+    constexpr size_t suffix = 7;
+    return name.size() == saved.size() + suffix && name.substr(0, saved.size()) == saved &&
+           name[saved.size()] == '.' &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(saved.size()) + 1, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-bool LooksLikeGameFolderAt(int folderFd)
+bool IsDataFolder(std::string_view folder)
 {
-    for (const char* name : dataFolders)
-        if (HasEntry(folderFd, name, S_IFDIR))
-            return true;
-    return HasEntry(folderFd, gameProgramName, S_IFREG);
+    return std::find(std::begin(removalOrder), std::end(removalOrder), folder) != std::end(removalOrder);
 }
 
-}
-
-bool LooksLikeGameFolder(const std::string& folder)
+// The files of `manifest` in `folder` and the game's own files there; with
+// `everywhereElse`, those in every folder that is not a data folder instead.
+bool RemoveFilesIn(int gameFd, const InstallManifest& manifest, std::string_view folder, bool everywhereElse)
 {
-    const UniqueFd folderFd = OpenFolder(folder);
-    return folderFd.IsOpen() && LooksLikeGameFolderAt(folderFd.Get());
-}
-
-bool RemoveGameFiles(const std::string& folder, std::string& uninstallerPath)
-{
-    const UniqueFd folderFd = OpenFolder(folder);
-    if (!folderFd.IsOpen() || !LooksLikeGameFolderAt(folderFd.Get()))
-        return false;
-    for (const char* subfolder : removalOrder)
-        if (DeleteFolderAt(folderFd.Get(), subfolder) != DF_REMOVED)
+    for (const ManifestEntry& entry : manifest.entries) {
+        const std::string_view parent = ParentFolder(entry.path);
+        const bool chosen = everywhereElse ? !IsDataFolder(parent) : parent == folder;
+        if (!entry.isFolder && chosen && RemoveInstalledFile(gameFd, entry.path, entry.size, entry.sha256) == RR_FAILED)
             return false;
+    }
+    for (const GameMadeFiles& made : gameMadeFiles) {
+        if (everywhereElse ? IsDataFolder(made.folder) : made.folder != folder)
+            continue;
+        const auto matches = [&made](std::string_view name) { return IsGameMadeFile(made.folder, name); };
+        if (RemoveMatchingFiles(gameFd, std::string(made.folder), matches) == RR_FAILED)
+            return false;
+    }
+    return true;
+}
+
+bool IsListedFolder(const InstallManifest& manifest, std::string_view folder)
+{
+    return std::any_of(manifest.entries.begin(), manifest.entries.end(),
+                       [folder](const ManifestEntry& entry) { return entry.isFolder && entry.path == folder; });
+}
+
+// Deepest first, so that a folder emptied of its subfolders goes too.
+bool RemoveEmptiedFolders(int gameFd, const InstallManifest& manifest)
+{
+    std::vector<std::string_view> folders;
+    for (const ManifestEntry& entry : manifest.entries)
+        if (entry.isFolder)
+            folders.push_back(entry.path);
+    const auto depth = [](std::string_view path) { return std::count(path.begin(), path.end(), '/'); };
+    std::stable_sort(folders.begin(), folders.end(),
+                     [&depth](std::string_view a, std::string_view b) { return depth(a) > depth(b); });
+    return std::none_of(folders.begin(), folders.end(), [gameFd](std::string_view folder) {
+        return RemoveFolderIfEmpty(gameFd, std::string(folder)) == RR_FAILED;
+    });
+}
+
+bool IsUninstallersOwn(const std::string& path)
+{
+    return path == uninstallerFileName || path == manifestFileName;
+}
+
+}
+
+bool IsGameMadeFile(std::string_view folder, std::string_view name)
+{
+    for (const GameMadeFiles& made : gameMadeFiles)
+        if (made.folder == folder)
+            for (std::string_view saved : made.names)
+                if (name == saved || IsSavingTemporary(name, saved))
+                    return true;
+    return false;
+}
+
+bool RemoveGameFiles(const std::string& folder, const InstallManifest& manifest, std::string& uninstallerPath,
+                     std::vector<std::string>& left)
+{
+    const UniqueFd gameFd = OpenFolder(folder);
+    if (!gameFd.IsOpen())
+        return false;
+    for (const char* dataFolder : removalOrder) {
+        if (!RemoveFilesIn(gameFd.Get(), manifest, dataFolder, false))
+            return false;
+        if (IsListedFolder(manifest, dataFolder) && RemoveFolderIfEmpty(gameFd.Get(), dataFolder) == RR_FAILED)
+            return false;
+    }
 
     // A shortcut already gone is no reason to stop.
     DeleteShortcut(SF_DESKTOP, "Floebound Demo", true);
@@ -53,8 +117,12 @@ bool RemoveGameFiles(const std::string& folder, std::string& uninstallerPath)
     DeleteShortcut(SF_PROGRAMS, "Floebound Demo\\Uninstall", true);
     DeleteShortcut(SF_PROGRAMS, "Floebound Demo", false);
 
+    if (!RemoveFilesIn(gameFd.Get(), manifest, "", true) || !RemoveEmptiedFolders(gameFd.Get(), manifest))
+        return false;
     uninstallerPath = JoinPath(folder, uninstallerFileName);
-    // The folder itself normally stays (DF_FOLDER_KEPT): it still holds the
-    // uninstaller, and the clean-up script removes it later.
-    return DeleteFolder(folder) != DF_ENTRY_KEPT;
+    left.clear();
+    for (std::string& path : ListTree(gameFd.Get()))
+        if (!IsUninstallersOwn(path))
+            left.push_back(std::move(path));
+    return true;
 }

@@ -1,20 +1,26 @@
 #pragma once
-// Removing the installed game: its data folders, its shortcuts and the
-// files of the game folder, all but the uninstaller itself.
+// Removing the installed game: what its manifest lists, the files the game
+// makes while it runs, and its shortcuts. Nothing else in its folder goes.
+#include "uninstall/core/InstallManifest.h"
+
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The uninstaller's own file in the game folder, left for the clean-up script.
 constexpr const char* uninstallerFileName = "Uninstall.exe";
-// The game program that the installation puts into the game folder.
-constexpr const char* gameProgramName = "floebound";
 
-// True when `folder` holds one of the game's data folders or its program
-// (real folders and files, not links). Anything else is not a game folder,
-// and removing its files would delete the user's own.
-bool LooksLikeGameFolder(const std::string& folder);
+// True for a file the game writes into `folder` (relative to the game
+// folder) while it runs: the save files, the object definitions' cache, and
+// the temporary files their saving leaves when cut short.
+bool IsGameMadeFile(std::string_view folder, std::string_view name);
 
-// Deletes the game's data folders, its shortcuts and the files of `folder`,
-// and sets `uninstallerPath` to the uninstaller the clean-up script removes.
-// False when `folder` is not a game folder (nothing is touched then) or when
-// something could not be deleted; what was deleted before stays deleted.
-bool RemoveGameFiles(const std::string& folder, std::string& uninstallerPath);
+// Removes, below `folder`: the files of `manifest` that are still exactly as
+// installed, the files the game made, then the game's shortcuts, then the
+// listed folders that became empty. The data folders go first, in the game's
+// fixed order. On success sets `uninstallerPath` to the uninstaller the
+// clean-up script removes, and `left` to what stays in `folder` besides the
+// uninstaller and the manifest (paths relative to it). False when something
+// could not be removed or checked; what was removed before stays removed.
+bool RemoveGameFiles(const std::string& folder, const InstallManifest& manifest, std::string& uninstallerPath,
+                     std::vector<std::string>& left);

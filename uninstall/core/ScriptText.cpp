@@ -1,5 +1,7 @@
 #include "uninstall/core/ScriptText.h"
 
+#include "uninstall/core/InstallManifest.h"
+
 std::string BatchScriptText(const std::string& uninstallerPath, const std::string& gameFolder)
 {
     // Built by appending, never through a format, so '%' in a path stays as it is.
@@ -33,8 +35,8 @@ std::string ShellScriptText(const std::string& uninstallerPath, const std::strin
                             const std::string& scriptFolder, long uninstallerPid)
 {
     return "#!/bin/sh\n"
-           "# Removes the uninstaller once it has ended, then the game folder, then\n"
-           "# this script and its folder.\n"
+           "# Removes the uninstaller once it has ended, then its manifest, then the\n"
+           "# game folder if nothing else is left in it, then this script and its folder.\n"
            "uninstaller=" + ShellQuote(uninstallerPath) + "\n"
            "gameFolder=" + ShellQuote(gameFolder) + "\n"
            "scriptFolder=" + ShellQuote(scriptFolder) + "\n"
@@ -48,9 +50,15 @@ std::string ShellScriptText(const std::string& uninstallerPath, const std::strin
            "        sleep 0.1 2>/dev/null || sleep 1\n"
            "    fi\n"
            "done\n"
+           "# An uninstaller still there needs its manifest to run again.\n"
+           "if [ ! -e \"$uninstaller\" ] && [ ! -L \"$uninstaller\" ]; then\n"
+           "    rm -f -- \"$gameFolder/" + std::string(manifestFileName) + "\"\n"
+           "fi\n"
            "tries=0\n"
            "while [ \"$tries\" -lt " + std::to_string(FOLDER_ATTEMPTS) + " ]; do\n"
            "    if rmdir -- \"$gameFolder\" 2>/dev/null; then break; fi\n"
+           "    # Gone already, or holding files kept for the user: nothing to wait for.\n"
+           "    if [ ! -d \"$gameFolder\" ] || [ -n \"$(ls -A -- \"$gameFolder\" 2>/dev/null)\" ]; then break; fi\n"
            "    tries=$((tries + 1))\n"
            "done\n"
            "rm -f -- \"$scriptFolder/" + cleanupScriptName + "\"\n"

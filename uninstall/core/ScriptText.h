@@ -1,6 +1,6 @@
 #pragma once
-// The text of the clean-up script that removes the uninstaller's own file and
-// the emptied game folder once the uninstaller has ended.
+// The text of the clean-up script that removes the uninstaller's own file, its
+// manifest and the emptied game folder once the uninstaller has ended.
 #include <string>
 #include <string_view>
 
@@ -18,6 +18,7 @@ std::string ShellQuote(std::string_view text);
 
 // The POSIX shell script run here. It keeps deleting the uninstaller until it
 // is gone (waiting briefly while process `uninstallerPid` still runs), then
-// removes the game folder, then itself and its private folder `scriptFolder`.
+// removes the manifest beside it, then the game folder unless something is
+// left in it, then itself and its private folder `scriptFolder`.
 std::string ShellScriptText(const std::string& uninstallerPath, const std::string& gameFolder,
                             const std::string& scriptFolder, long uninstallerPid);

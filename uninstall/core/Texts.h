@@ -16,3 +16,6 @@ extern const TextTable uninstallTexts;
 extern const TextTable cancelTexts;
 extern const TextTable successTexts;
 extern const TextTable errorTexts;
+extern const TextTable notInstalledTexts;
+extern const TextTable keptTexts;
+extern const TextTable moreKeptTexts;

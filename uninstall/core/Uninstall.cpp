@@ -2,19 +2,31 @@
 
 #include "uninstall/core/CleanupScript.h"
 #include "uninstall/core/GameFiles.h"
+#include "uninstall/core/Messages.h"
 #include "uninstall/core/Texts.h"
 
 #include <climits>
 #include <unistd.h>
 #include <vector>
 
-bool UninstallGame(UninstallPaths& paths, int languageNumber, const ShowMessage& showMessage)
+std::optional<InstallManifest> CheckInstallation(const std::string& gameFolder, int languageNumber,
+                                                 const ShowMessage& showMessage)
 {
-    if (!RemoveGameFiles(paths.gameFolder, paths.uninstallerPath)) {
+    std::optional<InstallManifest> manifest = ReadManifest(gameFolder);
+    if (!manifest)
+        showMessage(NotInstalledMessage(languageNumber, gameFolder));
+    return manifest;
+}
+
+bool UninstallGame(UninstallPaths& paths, const InstallManifest& manifest, int languageNumber,
+                   const ShowMessage& showMessage)
+{
+    std::vector<std::string> kept;
+    if (!RemoveGameFiles(paths.gameFolder, manifest, paths.uninstallerPath, kept)) {
         showMessage(errorTexts[languageNumber]);
         return false;
     }
-    showMessage(successTexts[languageNumber]);
+    showMessage(RemovedMessage(languageNumber, paths.gameFolder, kept));
     return WriteCleanupScript(paths.uninstallerPath, paths.gameFolder);
 }
 
