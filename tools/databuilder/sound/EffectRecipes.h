@@ -13,6 +13,7 @@ struct EffectRecipe {
     float volume;      // the definition's scale, 0 … 1
     double loudnessDb; // RMS of its loudest 100 ms once built
     Samples (*make)();
+    bool repeats = false; // played in a loop: its length is its period, kept whole
 };
 
 std::vector<EffectRecipe> InterfaceEffects(); // menu clicks and the time warning

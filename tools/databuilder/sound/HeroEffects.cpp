@@ -50,7 +50,7 @@ Samples Enter()
 {
     Samples out = BellRun({kD5, kE5, kFs5, kA5, kB5, kD6, kE6, kFs6, kA6, kB6, kD7}, 0.05, 0.18);
     for (int note : {kD6, kFs6, kA6})
-        AddAt(out, IceBell(note, 0.45, 1.2), 0.55, 0.35f);
+        AddAt(out, IceBell(note, 0.35, 1.2), 0.55, 0.35f);
     AddAt(out,
           NoiseBurst({.length = 0.9, .attack = 0.35, .decay = 0.2, .mode = Filter::Mode::HighPass,
                       .cutoff = {5000, 5000, 0}, .seed = 5}),
@@ -58,17 +58,17 @@ Samples Enter()
     return WithReverb(out, 0.55, 0.3, 0.6);
 }
 
-Samples SadNote(int note, double length, double decay, double vibrato)
+Samples SadNote(int note, double held, double release, double vibrato)
 {
-    return Tone({.pitch = {NoteHz(note), NoteHz(note), 0},
+    return Held({.pitch = {NoteHz(note), NoteHz(note), 0},
                  .wave = Wave::Saw,
                  .attack = 0.02,
-                 .decay = decay,
-                 .length = length,
+                 .decay = 2.0,
                  .wobbleHz = 5.5,
                  .wobbleDepth = vibrato,
-                 .cutoff = {1900, 420, length * 0.9},
-                 .q = 1.4});
+                 .cutoff = {1900, 420, held + release},
+                 .q = 1.4},
+                held, release);
 }
 
 // Time ran out: "wah, wah, wah, waaah".
@@ -77,8 +77,8 @@ Samples OutOfTime()
     Samples out;
     const int fall[] = {kA4, kA4 - 1, kA4 - 2};
     for (int i = 0; i < 3; ++i)
-        AddAt(out, SadNote(fall[i], 0.3, 0.5, 0.0), 0.32 * i);
-    AddAt(out, SadNote(kFs4, 1.1, 0.6, 0.014), 0.96);
+        AddAt(out, SadNote(fall[i], 0.26, 0.03, 0.0), 0.32 * i);
+    AddAt(out, SadNote(kFs4, 0.8, 0.3, 0.014), 0.96);
     return WithReverb(out, 0.45, 0.2, 0.5);
 }
 
@@ -128,20 +128,22 @@ Samples LevelComplete()
     const int run[] = {kD5, kFs5, kA5, kD6};
     for (int i = 0; i < 4; ++i) {
         AddAt(out,
-              Tone({.pitch = {NoteHz(run[i]), NoteHz(run[i]), 0}, .wave = Wave::Pulse, .width = 0.25,
-                    .attack = 0.004, .decay = 0.12, .length = 0.14, .cutoff = {3000, 3000, 0}}),
+              Held({.pitch = {NoteHz(run[i]), NoteHz(run[i]), 0}, .wave = Wave::Pulse, .width = 0.25,
+                    .attack = 0.004, .decay = 0.3, .cutoff = {3000, 3000, 0}},
+                   0.08, 0.02),
               0.1 * i, 0.45f);
         AddAt(out, IceBell(run[i] + 12, 0.2), 0.1 * i, 0.3f);
     }
     for (int note : {kD6, kFs6, kA6}) {
         AddAt(out,
-              Tone({.pitch = {NoteHz(note), NoteHz(note), 0}, .wave = Wave::Pulse, .width = 0.25, .attack = 0.01,
-                    .decay = 0.7, .length = 1.4, .wobbleHz = 6, .wobbleDepth = 0.008, .cutoff = {2600, 1200, 1.2}}),
+              Held({.pitch = {NoteHz(note), NoteHz(note), 0}, .wave = Wave::Pulse, .width = 0.25, .attack = 0.01,
+                    .decay = 1.0, .wobbleHz = 6, .wobbleDepth = 0.008, .cutoff = {2600, 1200, 1.2}},
+                   0.7, 0.2),
               0.45, 0.3f);
-        AddAt(out, IceBell(note, 0.6, 1.2), 0.45, 0.35f);
+        AddAt(out, IceBell(note, 0.4, 1.2), 0.45, 0.35f);
     }
     AddAt(out, Tone({.pitch = {NoteHz(kD4 - 12), NoteHz(kD4 - 12), 0}, .wave = Wave::Triangle, .decay = 0.4,
-                     .length = 1.0}),
+                     .length = 2.0}),
           0.45, 0.6f);
     AddAt(out, Sparkle(0.9, 10, 23), 0.5, 0.8f);
     return WithReverb(out, 0.5, 0.25, 0.6);

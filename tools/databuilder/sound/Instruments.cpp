@@ -13,13 +13,9 @@ Samples Scaled(Samples sound, float gain)
     return sound;
 }
 
-// A note held for `held` seconds, then let go; it rings until 40 dB down.
-Samples Held(ToneShape shape, double held, double release, float velocity)
+Samples Held(const ToneShape& shape, double held, double release, float velocity)
 {
-    shape.length = held + 4.6 * release;
-    Samples sound = Tone(shape);
-    Release(sound, held, release);
-    return Scaled(std::move(sound), velocity);
+    return Scaled(Held(shape, held, release), velocity);
 }
 
 } // namespace
@@ -48,7 +44,7 @@ Samples Flute(double hz, double held, float velocity)
 
 Samples Glass(double hz, double, float velocity)
 {
-    return Scaled(Bell({.hz = hz, .decay = 0.18, .ratio = 3.5, .index = 1.3, .length = 0.8}), velocity);
+    return Scaled(Bell({.hz = hz, .decay = 0.18, .ratio = 3.5, .index = 1.8, .length = 0.8}), velocity);
 }
 
 Samples Celesta(double hz, double, float velocity)
@@ -148,5 +144,14 @@ Samples Crash(double, double, float velocity)
     AddAt(sound, NoiseBurst({.length = 2.0, .attack = 0.002, .decay = 0.9, .cutoff = {8000, 8000, 0}, .q = 2.0,
                              .seed = 251}),
           0.0, 0.5f);
+    return Scaled(sound, velocity);
+}
+
+Samples Swell(double hz, double held, float velocity)
+{
+    Samples sound = NoiseBurst({.length = held + 0.1, .attack = held, .decay = 0.03, .cutoff = {1500, 7000, held},
+                                .q = 1.5, .seed = 257});
+    AddAt(sound, Tone({.pitch = {hz * 0.5, hz, held}, .attack = held, .decay = 0.06, .length = held + 0.3}), 0.0,
+          0.3f);
     return Scaled(sound, velocity);
 }

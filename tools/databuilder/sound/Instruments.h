@@ -19,3 +19,4 @@ Samples Hat(double hz, double held, float velocity);      // closed
 Samples OpenHat(double hz, double held, float velocity);
 Samples Shaker(double hz, double held, float velocity);
 Samples Crash(double hz, double held, float velocity);    // a splash of ice, for the starts of sections
+Samples Swell(double hz, double held, float velocity);    // a breath drawn in over the held time, into a piece

@@ -47,15 +47,18 @@ Samples WoodTick(double hz)
 }
 
 // Tick, tock, and a double beep at the top of each second; exactly one
-// period long and silent at both ends, so that it repeats without a seam.
+// period long and silent at both ends (the tick comes a few milliseconds
+// in), so that it repeats without a seam.
 Samples TimeWarning()
 {
+    constexpr double kLeadIn = 0.004;
     Samples out(kTimeWarningPeriod, 0.0f);
-    Samples pattern = WoodTick(1500);
-    AddAt(pattern, WoodTick(1100), 0.5);
+    Samples pattern;
+    AddAt(pattern, WoodTick(1500), kLeadIn);
+    AddAt(pattern, WoodTick(1100), kLeadIn + 0.5);
     const Samples beep = Tone({.pitch = {NoteHz(kA6), NoteHz(kA6), 0}, .attack = 0.004, .decay = 0.03, .length = 0.09});
-    AddAt(pattern, beep, 0.0, 0.45f);
-    AddAt(pattern, beep, 0.12, 0.45f);
+    AddAt(pattern, beep, kLeadIn, 0.45f);
+    AddAt(pattern, beep, kLeadIn + 0.12, 0.45f);
     for (std::size_t i = 0; i < out.size() && i < pattern.size(); ++i)
         out[i] = pattern[i];
     return out;
@@ -69,6 +72,6 @@ std::vector<EffectRecipe> InterfaceEffects()
         {"WAVE_Interface1", 0.7f, -16.0, MoveSelection},
         {"WAVE_Interface2", 0.8f, -15.0, Confirm},
         {"WAVE_Interface3", 0.7f, -16.0, LetterTick},
-        {"WAVE_TimeOver", 0.75f, -15.0, TimeWarning},
+        {"WAVE_TimeOver", 0.75f, -15.0, TimeWarning, true},
     };
 }

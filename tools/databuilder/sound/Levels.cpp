@@ -52,7 +52,7 @@ void SetLoudness(Samples& samples, int channels, std::size_t windowFrames, doubl
     const float gain = static_cast<float>(DbGain(rmsDb) / rms);
     const float ceiling = DbGain(ceilingDb);
     // Below the knee the sound is untouched; above it, peaks bend smoothly
-    // towards the ceiling and never reach it.
+    // towards the ceiling and never pass it.
     const float knee = 0.7f * ceiling;
     for (float& s : samples) {
         const float v = s * gain;
@@ -64,6 +64,15 @@ void SetLoudness(Samples& samples, int channels, std::size_t windowFrames, doubl
         const float over = (magnitude - knee) / (ceiling - knee);
         s = std::copysign(knee + (ceiling - knee) * std::tanh(over), v);
     }
+}
+
+void TrimTail(Samples& samples, float fraction, double fade)
+{
+    const std::size_t heard = AudibleFrames(samples, 1, fraction);
+    const std::size_t fadeFrames = FramesOf(fade);
+    samples.resize(std::min(samples.size(), heard + fadeFrames));
+    for (std::size_t i = heard; i < samples.size(); ++i)
+        samples[i] *= static_cast<float>(samples.size() - i) / static_cast<float>(fadeFrames + 1);
 }
 
 std::vector<std::int16_t> ToPcm16(const Samples& samples)

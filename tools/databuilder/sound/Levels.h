@@ -22,8 +22,12 @@ double LoudestRms(const Samples& samples, int channels, std::size_t windowFrames
 std::size_t AudibleFrames(const Samples& samples, int channels, float fraction);
 
 // Scales the sound so that LoudestRms over `windowFrames` is `rmsDb`, then
-// rounds peaks above `ceilingDb` off smoothly instead of clipping them.
+// rounds peaks off smoothly below `ceilingDb` instead of clipping them.
 void SetLoudness(Samples& samples, int channels, std::size_t windowFrames, double rmsDb, double ceilingDb);
+
+// Cuts a mono sound after its last sample that reaches `fraction` of the
+// peak, fading out over `fade` seconds past that point.
+void TrimTail(Samples& samples, float fraction, double fade);
 
 std::vector<std::int16_t> ToPcm16(const Samples& samples);
 Samples FromPcm16(const std::int16_t* pcm, std::size_t count);

@@ -1,7 +1,7 @@
-// The menu music: C major at 96 beats a minute, 28 bars. A celesta ripples
-// in eighths over a slow pad and a round bass, a breathy flute sings the
-// tune, a soft kick, rim and shaker keep time. Intro, tune A, tune B, tune A
-// with the celesta doubling it, and a two-bar close.
+// The menu music: C major at 96 beats a minute, 28 bars after a one-beat
+// pickup. A celesta ripples in eighths over a slow pad and a round bass, a
+// breathy flute sings the tune, a soft kick, rim and shaker keep time.
+// Intro, tune A, tune B, tune A with the celesta doubling it, a two-bar close.
 #include "tools/databuilder/sound/Arrangement.h"
 #include "tools/databuilder/sound/Instruments.h"
 #include "tools/databuilder/sound/Music.h"
@@ -46,7 +46,10 @@ std::vector<Chord> Section(int index) { return Chords(kProgression[index]); }
 
 Samples MenuMusic()
 {
-    Mixer mix(kTempo, Beat(kEnd) * 60.0 / kTempo + 1.0);
+    // One beat of pickup: the piece draws a breath before its first bar, so
+    // it starts from silence as it ends in silence.
+    Mixer mix(kTempo, (Beat(kEnd) + 1) * 60.0 / kTempo + 1.0, 1.0);
+    mix.Add(Line("C5:1", -1.0), Swell, 0.12f, 0.0f, 0.6f);
 
     Part pads, ripples, bass;
     for (int s = 0; s < 5; ++s) {
@@ -67,9 +70,9 @@ Samples MenuMusic()
     const int bars = kClose - kTuneA;
     mix.Add(Hits("x.........x.....", kTuneA, bars, 0), Kick, 0.35f, 0.0f, 0.05f);
     mix.Add(Hits("........x.......", kTuneA, bars, 0), Rim, 0.12f, -0.15f, 0.3f);
-    mix.Add(Hits("o.x.o.x.o.x.o.x.", kTuneA, bars, 0) + Hits("o.x.o.x.o.x.o.x.", kClose, 1, 0), Shaker, 0.06f, 0.3f,
+    mix.Add(Hits("o.x.o.x.o.x.o.x.", kTuneA, bars, 0) + Hits("o.x.o.x.o.x.o.x.", kClose, 1, 0), Shaker, 0.09f, 0.3f,
             0.15f);
 
-    const double musicEnd = Beat(kEnd) * mix.SecondsPerBeat();
+    const double musicEnd = (Beat(kEnd) + 1) * mix.SecondsPerBeat();
     return WithQuietEnds(mix.Finish(0.8, 1.0f), musicEnd, 1.6);
 }

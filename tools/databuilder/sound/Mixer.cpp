@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-Mixer::Mixer(double beatsPerMinute, double seconds)
-    : secondsPerBeat_(60.0 / beatsPerMinute), left_(FramesOf(seconds)), right_(left_.size()), send_(left_.size())
+Mixer::Mixer(double beatsPerMinute, double seconds, double leadIn)
+    : secondsPerBeat_(60.0 / beatsPerMinute), leadIn_(leadIn), left_(FramesOf(seconds)), right_(left_.size()), send_(left_.size())
 {
 }
 
@@ -17,7 +17,7 @@ void Mixer::Add(const Part& part, const Instrument& instrument, float gain, floa
     const auto rightGain = static_cast<float>(std::sin(angle) * gain);
     for (const Note& note : part) {
         const Samples sound = instrument(NoteHz(note.pitch), note.beats * secondsPerBeat_, note.velocity);
-        const std::size_t first = FramesOf(note.beat * secondsPerBeat_);
+        const std::size_t first = FramesOf((note.beat + leadIn_) * secondsPerBeat_);
         for (std::size_t i = 0; i < sound.size() && first + i < left_.size(); ++i) {
             left_[first + i] += sound[i] * leftGain;
             right_[first + i] += sound[i] * rightGain;

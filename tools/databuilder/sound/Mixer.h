@@ -12,7 +12,9 @@ using Instrument = std::function<Samples(double hz, double held, float velocity)
 
 class Mixer {
 public:
-    Mixer(double beatsPerMinute, double seconds);
+    // Beat 0 (the first bar) falls `leadIn` beats after the start, so a
+    // pickup can be written at negative beats.
+    Mixer(double beatsPerMinute, double seconds, double leadIn);
 
     double SecondsPerBeat() const { return secondsPerBeat_; }
 
@@ -25,5 +27,6 @@ public:
 
 private:
     double secondsPerBeat_;
+    double leadIn_;
     std::vector<float> left_, right_, send_;
 };

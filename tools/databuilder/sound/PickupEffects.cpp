@@ -38,11 +38,11 @@ Samples AnyBonus()
     return WithReverb(out, 0.4, 0.2, 0.35);
 }
 
-Samples SquareNote(int note, double length, double decay, double vibrato)
+Samples SquareNote(int note, double held, double vibrato)
 {
-    return Tone({.pitch = {NoteHz(note), NoteHz(note), 0}, .wave = Wave::Pulse, .width = 0.5, .attack = 0.003,
-                 .decay = decay, .length = length, .wobbleHz = 7, .wobbleDepth = vibrato,
-                 .cutoff = {3200, 2400, length}});
+    return Held({.pitch = {NoteHz(note), NoteHz(note), 0}, .wave = Wave::Pulse, .width = 0.5, .attack = 0.003,
+                 .decay = 0.4, .wobbleHz = 7, .wobbleDepth = vibrato, .cutoff = {3200, 2400, held}},
+                held, 0.015);
 }
 
 // An extra life: the classic climbing arpeggio, its top note held.
@@ -51,10 +51,10 @@ Samples ExtraLife()
     Samples out;
     const int run[] = {kA5, kD6, kFs6, kA6};
     for (int i = 0; i < 4; ++i) {
-        AddAt(out, SquareNote(run[i], 0.075, 0.2, 0.0), 0.07 * i, 0.4f);
+        AddAt(out, SquareNote(run[i], 0.055, 0.0), 0.07 * i, 0.4f);
         AddAt(out, IceBell(run[i], 0.15), 0.07 * i, 0.3f);
     }
-    AddAt(out, SquareNote(kD7, 0.4, 0.25, 0.012), 0.28, 0.4f);
+    AddAt(out, SquareNote(kD7, 0.3, 0.012), 0.28, 0.4f);
     AddAt(out, IceBell(kD7, 0.35), 0.28, 0.35f);
     return WithReverb(out, 0.4, 0.2, 0.35);
 }
@@ -78,26 +78,27 @@ Samples TimeStop()
     Samples out = NoiseBurst({.length = 0.3, .attack = 0.28, .decay = 0.01, .cutoff = {1200, 4000, 0.28}, .q = 3.0,
                               .seed = 47});
     AddAt(out, Tone({.pitch = {400, 800, 0.28}, .attack = 0.27, .decay = 0.01, .length = 0.3}), 0.0, 0.25f);
-    AddAt(out, Bell({.hz = NoteHz(kD4 - 24), .decay = 0.8, .ratio = 1.4, .index = 3.0}), 0.28, 0.8f);
+    AddAt(out, Bell({.hz = NoteHz(kD4 - 24), .decay = 0.45, .ratio = 1.4, .index = 3.0}), 0.28, 0.8f);
     for (int note : {kD5, kA5, kD6, kE6})
-        AddAt(out, IceBell(note, 0.6, 1.2), 0.28, 0.3f);
-    return WithReverb(out, 0.6, 0.35, 0.7);
+        AddAt(out, IceBell(note, 0.35, 1.2), 0.28, 0.3f);
+    return WithReverb(out, 0.5, 0.3, 0.5);
 }
 
-Samples HornNote(int note, double length)
+Samples HornNote(int note, double held)
 {
-    return Tone({.pitch = {NoteHz(note), NoteHz(note), 0}, .wave = Wave::Saw, .attack = 0.03, .decay = 0.8,
-                 .length = length, .wobbleHz = 5, .wobbleDepth = 0.008, .cutoff = {500, 2200, 0.07}, .q = 1.1});
+    return Held({.pitch = {NoteHz(note), NoteHz(note), 0}, .wave = Wave::Saw, .attack = 0.03, .decay = 1.5,
+                 .wobbleHz = 5, .wobbleDepth = 0.008, .cutoff = {500, 2200, 0.07}, .q = 1.1},
+                held, 0.08);
 }
 
 // The viking helmet: a short horn call in fourths.
 Samples Helmet()
 {
     Samples out;
-    AddAt(out, HornNote(kA4, 0.15), 0.0, 0.5f);
-    AddAt(out, HornNote(kE4, 0.15), 0.0, 0.35f);
-    AddAt(out, HornNote(kD5, 0.6), 0.17, 0.5f);
-    AddAt(out, HornNote(kA4, 0.6), 0.17, 0.35f);
+    AddAt(out, HornNote(kA4, 0.12), 0.0, 0.5f);
+    AddAt(out, HornNote(kE4, 0.12), 0.0, 0.35f);
+    AddAt(out, HornNote(kD5, 0.5), 0.17, 0.5f);
+    AddAt(out, HornNote(kA4, 0.5), 0.17, 0.35f);
     return WithReverb(out, 0.5, 0.3, 0.5);
 }
 

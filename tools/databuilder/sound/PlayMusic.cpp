@@ -1,7 +1,7 @@
-// The board music: D major at 132 beats a minute, 36 bars. Ice bells
-// arpeggiate over a pad, a square lead carries the tune, a bouncing bass
-// and a light beat drive it. Intro, tune A, tune B, tune A doubled by bells,
-// a quiet bridge, a closing phrase and a final chord.
+// The board music: D major at 132 beats a minute, 36 bars after a one-beat
+// pickup. Ice bells arpeggiate over a pad, a square lead carries the tune, a
+// bouncing bass and a light beat drive it. Intro, tune A, tune B, tune A
+// doubled by bells, a quiet bridge, a closing phrase and a final chord.
 #include "tools/databuilder/sound/Arrangement.h"
 #include "tools/databuilder/sound/Instruments.h"
 #include "tools/databuilder/sound/Music.h"
@@ -49,7 +49,10 @@ std::vector<Chord> Section(int index) { return Chords(kProgression[index]); }
 
 Samples PlayMusic()
 {
-    Mixer mix(kTempo, Beat(kEnd) * 60.0 / kTempo + 1.0);
+    // One beat of pickup: the piece draws a breath before its first bar, so
+    // it starts from silence as it ends in silence.
+    Mixer mix(kTempo, (Beat(kEnd) + 1) * 60.0 / kTempo + 1.0, 1.0);
+    mix.Add(Line("D5:1", -1.0), Swell, 0.12f, 0.0f, 0.6f);
 
     // Harmony: pads all through, bells arpeggiating in sixteenths, calmer
     // in the bridge and the close.
@@ -97,10 +100,10 @@ Samples PlayMusic()
                    Hits("x", kOutro + 2, 1, 0);
     mix.Add(kick, Kick, 0.5f, 0.0f, 0.05f);
     mix.Add(snare, Snare, 0.28f, -0.05f, 0.25f);
-    mix.Add(hats, Hat, 0.09f, 0.3f, 0.1f);
-    mix.Add(openHats, OpenHat, 0.06f, 0.3f, 0.2f);
+    mix.Add(hats, Hat, 0.14f, 0.3f, 0.1f);
+    mix.Add(openHats, OpenHat, 0.08f, 0.3f, 0.2f);
     mix.Add(crashes, Crash, 0.12f, -0.2f, 0.3f);
 
-    const double musicEnd = Beat(kEnd) * mix.SecondsPerBeat();
+    const double musicEnd = (Beat(kEnd) + 1) * mix.SecondsPerBeat();
     return WithQuietEnds(mix.Finish(0.7, 1.0f), musicEnd, 1.2);
 }

@@ -11,12 +11,17 @@
 namespace {
 
 constexpr double kMusicLoudnessDb = -17.0;
+constexpr double kEffectTailDb = -54.0; // below the peak
 constexpr float kEffectQuality = 0.5f;
 constexpr float kMusicQuality = 0.4f;
 
 SoundClip Effect(const EffectRecipe& recipe)
 {
     Samples samples = recipe.make();
+    // Bell and reverb tails ring on far below hearing; a shorter sound is a
+    // smaller buffer for every play.
+    if (!recipe.repeats)
+        TrimTail(samples, DbGain(kEffectTailDb), 0.02);
     SetLoudness(samples, 1, FramesOf(kEffectWindow), recipe.loudnessDb, kPeakCeilingDb);
     samples.resize(samples.size() + kEffectCutFrames, 0.0f);
     return {SoundEntryName(recipe.name), 1, std::move(samples)};

@@ -132,8 +132,10 @@ Image Spectrogram(const SoundClip& clip)
 {
     const Samples mono = MonoOf(clip);
     const bool music = clip.channels == 2;
-    const std::size_t windowSize = music ? 2048 : 512;
-    const std::size_t hop = music ? std::max<std::size_t>(1, mono.size() / 1400) : 64;
+    const std::size_t windowSize = music ? 2048 : 1024;
+    // Music across 1400 columns; effects at least 3 ms a column, and a
+    // short click still gets a picture wide enough to read.
+    const std::size_t hop = music ? std::max<std::size_t>(1, mono.size() / 1400) : std::clamp<std::size_t>(mono.size() / 600, 8, 64);
     const int width = static_cast<int>(std::max<std::size_t>(1, mono.size() / hop));
     Image image(width, kWaveHeight + kSpectrumHeight, Hex(0x050A18));
 

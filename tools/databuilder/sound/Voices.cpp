@@ -54,6 +54,14 @@ Samples Tone(const ToneShape& shape)
     return out;
 }
 
+Samples Held(ToneShape shape, double held, double release)
+{
+    shape.length = held + 4.6 * release;
+    Samples sound = Tone(shape);
+    Release(sound, held, release);
+    return sound;
+}
+
 Samples Bell(const BellShape& shape)
 {
     const double length = shape.length > 0.0 ? shape.length : shape.decay * 6.9 + 0.01;

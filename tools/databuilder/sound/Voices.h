@@ -21,6 +21,10 @@ struct ToneShape {
 };
 Samples Tone(const ToneShape& shape);
 
+// A tone held for `held` seconds, then let go with time constant `release`;
+// it rings on until 40 dB down (the shape's own length is not used).
+Samples Held(ToneShape shape, double held, double release);
+
 // Frequency modulation with an inharmonic ratio gives the cold, glassy ring;
 // the brightness (modulation index) dies away faster than the note.
 struct BellShape {
