@@ -14,20 +14,6 @@ float Noise::Next()
 
 double Noise::Uniform(double low, double high) { return low + (high - low) * (Next() * 0.5 + 0.5); }
 
-float SineWave(double phase)
-{
-    // Folded into a quarter cycle either side of 0, where a short series is
-    // exact to a few millionths: much cheaper than std::sin, and the sine is
-    // most of the work of the whole music.
-    double x = phase - std::floor(phase);
-    if (x > 0.75)
-        x -= 1.0;
-    else if (x > 0.25)
-        x = 0.5 - x;
-    const double z = 2.0 * std::numbers::pi * x, z2 = z * z;
-    return static_cast<float>(z * (1.0 - z2 / 6.0 * (1.0 - z2 / 20.0 * (1.0 - z2 / 42.0 * (1.0 - z2 / 72.0)))));
-}
-
 float TriangleWave(double phase)
 {
     const double x = phase - std::floor(phase);
@@ -80,42 +66,11 @@ void Filter::Tune(double cutoffHz)
     a3_ = g * a2_;
 }
 
-float Filter::Process(float in, double cutoffHz)
-{
-    if (cutoffHz != tunedTo_)
-        Tune(cutoffHz);
-    const double v3 = in - state2_;
-    const double band = a1_ * state1_ + a2_ * v3;
-    const double low = state2_ + a2_ * state1_ + a3_ * v3;
-    state1_ = 2.0 * band - state1_;
-    state2_ = 2.0 * low - state2_;
-    switch (mode_) {
-    case Mode::LowPass: return static_cast<float>(low);
-    case Mode::BandPass: return static_cast<float>(band);
-    case Mode::HighPass: return static_cast<float>(in - damping_ * band - low);
-    }
-    return 0.0f;
-}
-
-double Glide::At(double t) const
-{
-    if (time <= 0.0 || t >= time)
-        return to;
-    return from * std::pow(to / from, std::max(0.0, t) / time);
-}
+double Glide::Between(double t) const { return from * std::pow(to / from, std::max(0.0, t) / time); }
 
 Strike::Strike(double attack, double decay)
     : attackFrames_(std::max<std::size_t>(1, FramesOf(attack))), fall_(std::exp(-kSampleTime / decay))
 {
-}
-
-float Strike::Next()
-{
-    if (frame_ < attackFrames_)
-        return static_cast<float>(frame_++) / static_cast<float>(attackFrames_);
-    const double value = level_;
-    level_ *= fall_;
-    return static_cast<float>(value);
 }
 
 void Release(Samples& sound, double held, double release)

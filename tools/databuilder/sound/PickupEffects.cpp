@@ -110,7 +110,7 @@ Samples SnowStorm()
     AddAt(out, NoiseBurst({.length = 1.1, .attack = 0.25, .decay = 0.35, .cutoff = {1200, 4500, 0.7}, .q = 5.0,
                            .seed = 59}),
           0.05, 0.5f);
-    AddAt(out, Sparkle(0.9, 12, 61), 0.05, 1.0f);
+    AddAt(out, Sparkle(0.9, 14, 61), 0.05, 2.5f);
     return WithReverb(out, 0.6, 0.4, 0.6);
 }
 

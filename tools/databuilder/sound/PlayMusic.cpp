@@ -91,8 +91,11 @@ Samples PlayMusic()
     Part kick = Hits("x...x...x...x...", kIntro + 3, 1, 0) + Hits("x.......x.x.....", kTuneA, full, 0) +
                 Hits("x.......x.......", kBridge, 4, 0) + Hits("x.......x.x.....", kOutro, 2, 0) +
                 Hits("x...............", kOutro + 2, 1, 0);
-    Part snare = Hits("....x.......x...", kTuneA, full, 0) + Hits("....x.......x...", kOutro, 1, 0) +
-                 Hits("....x.......xoxx", kOutro + 1, 1, 0);
+    // The snare rolls into each new section on the last bar of the one before.
+    Part snare;
+    for (int section : {kTuneA, kTuneB, kTuneA2})
+        snare = snare + Hits("....x.......x...", section, 7, 0) + Hits("....x.......x.ox", section + 7, 1, 0);
+    snare = snare + Hits("....x.......x...", kOutro, 1, 0) + Hits("....x.......xoxx", kOutro + 1, 1, 0);
     Part hats = Hits("o.o.o.o.o.o.o.o.", kIntro + 2, 2, 0) + Hits("x.o.x.o.x.o.x.o.", kTuneA, full, 0) +
                 Hits("o.o.o.o.o.o.o.o.", kBridge, 4, 0) + Hits("x.o.x.o.x.o.x.o.", kOutro, 2, 0);
     Part openHats = Hits("......o.......o.", kTuneB, 8, 0);
