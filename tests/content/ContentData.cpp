@@ -134,6 +134,12 @@ const std::map<std::string, std::string>& WaterArchive()
     return entries;
 }
 
+const std::map<std::string, std::string>& SoundArchive()
+{
+    static const auto entries = ReadArchive(BuiltFolder() / "Sound" / "SOUND.ff");
+    return entries;
+}
+
 bool LoadTexels(const std::string& bytes, Texels& texels, HRESULT* result)
 {
     IDirect3DDevice8* device = Device();

@@ -19,6 +19,7 @@ std::map<std::string, std::string> ReadArchive(const std::filesystem::path& path
 const std::map<std::string, std::string>& TextureArchive();      // Textures/TEXTURES.ff
 const std::map<std::string, std::string>& LevelTextureArchive(); // Textures/LV.ff
 const std::map<std::string, std::string>& WaterArchive();        // Textures/WATER.ff
+const std::map<std::string, std::string>& SoundArchive();        // Sound/SOUND.ff
 
 // A texture's top level as the game's loader made it.
 struct Texels {

@@ -1,7 +1,9 @@
 // floebound-data build OUTDIR: writes the game's data folder.
-// floebound-data preview OUTDIR: writes every picture as a PNG to look at.
+// floebound-data preview OUTDIR: writes every picture as a PNG to look at, and
+// every sound as a spectrogram PNG and a WAV file under OUTDIR/sounds.
 #include "tools/databuilder/DataFolder.h"
 #include "tools/databuilder/Pictures.h"
+#include "tools/databuilder/sound/Spectrogram.h"
 
 #include <cstdio>
 #include <string>
@@ -33,7 +35,7 @@ int main(int argc, char** argv)
     if (command == "build")
         ok = BuildDataFolder(folder, font, error);
     else if (command == "preview")
-        ok = WritePreviews(AllPictures(font), folder, error);
+        ok = WritePreviews(AllPictures(font), folder, error) && WriteSoundPreviews(AllSounds(), folder, error);
     else
         return Usage();
     if (!ok) {

@@ -1,7 +1,5 @@
 #include "tools/databuilder/ObjectsInfo.h"
-
-#include <array>
-#include <cctype>
+#include "tools/databuilder/sound/EffectRecipes.h"
 
 namespace {
 
@@ -18,16 +16,6 @@ ObjectDefinition Model(const char* name, const char* mesh, const char* texture1,
 ObjectDefinition Effect(const char* name)
 {
     return {name, std::string("PARTICLES\\") + name + ".PAR", 1.0f, noTexture, noTexture, 0, CLASS_ID_OTHER, "-", 0};
-}
-
-// A sound's entry in the sound archive is its name without "WAVE_", in
-// upper case, as an Ogg Vorbis file.
-ObjectDefinition Sound(const char* name, float volume)
-{
-    std::string entry = std::string(name).substr(5);
-    for (char& c : entry)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return {name, entry + ".OGG", volume, noTexture, noTexture, 0, CLASS_ID_WAVE, "-", 0};
 }
 
 } // namespace
@@ -73,14 +61,9 @@ std::vector<ObjectDefinition> GameDefinitions()
                                "P_POWERUP_FM", "P_POWERUP_MF", "P_SMALLDIAMOND", "P_LARGEDIAMOND"})
         table.push_back(Effect(effect));
 
-    // Sounds; the interface clicks a little quieter than the world.
-    for (const char* name : {"WAVE_Interface1", "WAVE_Interface2", "WAVE_Interface3"})
-        table.push_back(Sound(name, 0.8f));
-    for (const char* name : {"WAVE_DeadEnemy", "WAVE_Explosion", "WAVE_HeroeBJump", "WAVE_HeroeDeath",
-                             "WAVE_HeroeEnter", "WAVE_HeroeJump", "WAVE_LevelComplete", "WAVE_PutFish",
-                             "WAVE_TakeBonus", "WAVE_TakeBonus_AL", "WAVE_TakeBonus_FM", "WAVE_TakeBonus_LD",
-                             "WAVE_TakeBonus_MF", "WAVE_TakeBonus_SD", "WAVE_TakeBonus_SH", "WAVE_TakeBonus_SS",
-                             "WAVE_TakeBonus_VH", "WAVE_TakeFish", "WAVE_TakeMarlin", "WAVE_TimeOver"})
-        table.push_back(Sound(name, 1.0f));
+    // Sounds, each with the volume its recipe gives it.
+    for (const EffectRecipe& sound : EffectRecipes())
+        table.push_back({sound.name, SoundEntryName(sound.name), sound.volume, noTexture, noTexture, 0, CLASS_ID_WAVE,
+                         "-", 0});
     return table;
 }
