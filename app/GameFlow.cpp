@@ -4,6 +4,7 @@
 #include "app/Hud.h"
 #include "app/LevelScreens.h"
 #include "app/Profiles.h"
+#include "game/Board.h"
 #include "game/Level.h"
 #include "platform/Clock.h"
 #include "render/DetailLevel.h"
@@ -127,7 +128,7 @@ void UpdateGameState()
             frameTime = 0;
         gameClock += frameTime;
         UpdateHeroControl();
-        if (isScripted) {
+        if (board.isScripted) {
             DrawScriptedScene();
         } else {
             DrawPlayScene();

@@ -3,6 +3,7 @@
 #include "app/Hud.h"
 #include "app/LevelScreens.h"
 #include "audio/Effects.h"
+#include "game/Board.h"
 #include "game/Level.h"
 #include "platform/WinTypes.h"
 #include "ui/Screens.h"
@@ -66,7 +67,7 @@ void OnEscape()
     case GS_PLAYING:
         StopWarningSound();
         // The menu key skips a demonstration board.
-        if (isScripted)
+        if (board.isScripted)
             SkipScriptedBoard();
         else
             SetGameState(GS_GAME_MENU);
@@ -141,7 +142,7 @@ void OnRight()
 
 void OnMinimapKey()
 {
-    if (gameState == GS_PLAYING && !isScripted)
+    if (gameState == GS_PLAYING && !board.isScripted)
         minimapVisible = !minimapVisible;
 }
 

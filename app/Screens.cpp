@@ -1,6 +1,6 @@
 #include "app/Screens.h"
 #include "app/GameState.h"
-#include "game/Hero.h"
+#include "game/Heroe.h"
 #include "game/Level.h"
 #include "render/RenderGlobals.h"
 #include "ui/ScreenSet.h"

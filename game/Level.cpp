@@ -3,7 +3,8 @@
 #include "app/HeroControl.h"
 #include "app/Hud.h"
 #include "app/Profiles.h"
-#include "game/Hero.h"
+#include "game/Board.h"
+#include "game/Heroe.h"
 
 std::int32_t levelNumber = 1;
 std::int32_t firstLevel = 1;
@@ -13,17 +14,17 @@ std::int32_t livesAtLevelStart = 3;
 std::int32_t killedEnemies = 0;
 std::int32_t largeDiamonds = 0;
 std::int64_t gameClock = 0;
-std::int32_t levelElapsed = 0;
 std::int32_t levelEndTime = 0;
-std::int32_t isScripted = 0;
-std::deque<std::int32_t> scriptedMoves;
-
-CGHeroe* theHero = nullptr;
+std::int32_t timeBonusAllowed = 1;
+std::int32_t timeBonus = 0;
+std::int32_t tallyAfterTime = 0;
+std::int32_t tallyAfterEnemies = 0;
+std::int32_t tallyAfterDiamonds = 0;
 
 void StartLevel(std::int32_t boardNumber)
 {
     SetGameState(GS_PLAYING);
-    levelElapsed = 0;
+    board.levelElapsed = 0;
     levelEndTime = 0;
     if (theHero && theHero->HasBody())
         PlaceCameraAtStart(theHero->PositionX(), theHero->PositionZ());
@@ -50,8 +51,8 @@ void EndLevel()
 {
     delete theHero;
     theHero = nullptr;
-    scriptedMoves.clear();
-    isScripted = 0;
+    board.scriptedMoves.clear();
+    board.isScripted = 0;
     inLevel = 0;
     StopWarningSound();
 }
@@ -61,7 +62,7 @@ void EvaluateLevelEnd()
     if (levelEndTime <= 0)
         return;
     // A scripted board that has played all its moves leads to the next board.
-    if (isScripted && scriptedMoves.empty())
+    if (board.isScripted && board.scriptedMoves.empty())
         SkipScriptedBoard();
 }
 
@@ -81,6 +82,6 @@ void ResetLevelState()
     livesCarried = 3;
     livesAtLevelStart = 3;
     gameClock = 0;
-    levelElapsed = 0;
+    board.levelElapsed = 0;
     levelEndTime = 0;
 }

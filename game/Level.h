@@ -1,7 +1,6 @@
 #pragma once
 // The level and game counters, and the life of one level.
 #include <cstdint>
-#include <deque>
 
 extern std::int32_t levelNumber;
 extern std::int32_t firstLevel;
@@ -11,12 +10,14 @@ extern std::int32_t livesAtLevelStart;
 extern std::int32_t killedEnemies;
 extern std::int32_t largeDiamonds;
 extern std::int64_t gameClock;
-extern std::int32_t levelElapsed;
 extern std::int32_t levelEndTime;
-
-// Scripted demonstration boards play themselves from a list of moves.
-extern std::int32_t isScripted;
-extern std::deque<std::int32_t> scriptedMoves;
+// 1 at level start; 0 once a time-out death restarted the level clock.
+extern std::int32_t timeBonusAllowed;
+// The level-end tally: the score after each of its three stages.
+extern std::int32_t timeBonus;
+extern std::int32_t tallyAfterTime;
+extern std::int32_t tallyAfterEnemies;
+extern std::int32_t tallyAfterDiamonds;
 
 constexpr std::int32_t kLastLevel = 36;
 
