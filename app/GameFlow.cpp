@@ -4,6 +4,7 @@
 #include "app/state/DisplaySetup.h"
 #include "app/state/GameState.h"
 #include "app/state/Profiles.h"
+#include "game/Board.h"
 #include "game/HeroControl.h"
 #include "game/Level.h"
 #include "platform/Clock.h"
@@ -130,7 +131,7 @@ void UpdateGameState()
             frameTime = 0;
         gameClock += frameTime;
         UpdateHeroControl();
-        if (isScripted) {
+        if (board.isScripted) {
             DrawScriptedScene();
         } else {
             DrawPlayScene();

@@ -2,6 +2,7 @@
 #include "app/LevelScreens.h"
 #include "app/state/GameState.h"
 #include "audio/Effects.h"
+#include "game/Board.h"
 #include "game/Level.h"
 #include "game/WarningSound.h"
 #include "platform/WinTypes.h"
@@ -66,7 +67,7 @@ void OnEscape()
     case GS_PLAYING:
         StopWarningSound();
         // The menu key skips a demonstration board.
-        if (isScripted)
+        if (board.isScripted)
             SkipScriptedBoard();
         else
             SetGameState(GS_GAME_MENU);
@@ -141,7 +142,7 @@ void OnRight()
 
 void OnMinimapKey()
 {
-    if (gameState == GS_PLAYING && !isScripted)
+    if (gameState == GS_PLAYING && !board.isScripted)
         minimapVisible = !minimapVisible;
 }
 

@@ -1,6 +1,6 @@
 #include "app/Screens.h"
 #include "app/state/GameState.h"
-#include "game/Hero.h"
+#include "game/Heroe.h"
 #include "game/Level.h"
 #include "render/device/RenderGlobals.h"
 #include "ui/ScreenSet.h"

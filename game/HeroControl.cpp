@@ -1,5 +1,6 @@
 #include "game/HeroControl.h"
-#include "game/Hero.h"
+#include "game/Board.h"
+#include "game/Heroe.h"
 #include "game/Level.h"
 #include "platform/Input.h"
 #include "render/device/RenderGlobals.h"
@@ -13,12 +14,12 @@ void Steer()
 {
     if (theHero->state != HS_STANDING || theHero->moveStart != 0)
         return;
-    if (isScripted) {
-        if (scriptedMoves.empty()) {
+    if (board.isScripted) {
+        if (board.scriptedMoves.empty()) {
             levelEndTime = static_cast<std::int32_t>(gameClock);
-        } else if (levelElapsed > 1000) {
-            const std::int32_t move = scriptedMoves.front();
-            scriptedMoves.pop_front();
+        } else if (board.levelElapsed > 1000) {
+            const std::int32_t move = board.scriptedMoves.front();
+            board.scriptedMoves.pop_front();
             theHero->Move(move);
         }
         return;

@@ -1,19 +1,21 @@
 #include "game/Level.h"
 #include "app/state/GameState.h"
 #include "app/state/Profiles.h"
-#include "game/Hero.h"
+#include "game/Board.h"
 #include "game/HeroControl.h"
+#include "game/Heroe.h"
 #include "game/WarningSound.h"
 
-std::int32_t isScripted = 0;
-std::deque<std::int32_t> scriptedMoves;
-
-CGHeroe* theHero = nullptr;
+std::int32_t timeBonusAllowed = 1;
+std::int32_t timeBonus = 0;
+std::int32_t tallyAfterTime = 0;
+std::int32_t tallyAfterEnemies = 0;
+std::int32_t tallyAfterDiamonds = 0;
 
 void StartLevel(std::int32_t boardNumber)
 {
     SetGameState(GS_PLAYING);
-    levelElapsed = 0;
+    board.levelElapsed = 0;
     levelEndTime = 0;
     if (theHero && theHero->HasBody())
         PlaceCameraAtStart(theHero->PositionX(), theHero->PositionZ());
@@ -40,8 +42,8 @@ void EndLevel()
 {
     delete theHero;
     theHero = nullptr;
-    scriptedMoves.clear();
-    isScripted = 0;
+    board.scriptedMoves.clear();
+    board.isScripted = 0;
     inLevel = 0;
     StopWarningSound();
 }
@@ -51,7 +53,7 @@ void EvaluateLevelEnd()
     if (levelEndTime <= 0)
         return;
     // A scripted board that has played all its moves leads to the next board.
-    if (isScripted && scriptedMoves.empty())
+    if (board.isScripted && board.scriptedMoves.empty())
         SkipScriptedBoard();
 }
 
@@ -71,6 +73,6 @@ void ResetLevelState()
     livesCarried = 3;
     livesAtLevelStart = 3;
     gameClock = 0;
-    levelElapsed = 0;
+    board.levelElapsed = 0;
     levelEndTime = 0;
 }

@@ -3,11 +3,14 @@
 #include "app/state/LevelCounters.h"
 
 #include <cstdint>
-#include <deque>
 
-// Scripted demonstration boards play themselves from a list of moves.
-extern std::int32_t isScripted;
-extern std::deque<std::int32_t> scriptedMoves;
+// 1 at level start; 0 once a time-out death restarted the level clock.
+extern std::int32_t timeBonusAllowed;
+// The level-end tally: the score after each of its three stages.
+extern std::int32_t timeBonus;
+extern std::int32_t tallyAfterTime;
+extern std::int32_t tallyAfterEnemies;
+extern std::int32_t tallyAfterDiamonds;
 
 constexpr std::int32_t kLastLevel = 36;
 

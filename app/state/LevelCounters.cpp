@@ -8,6 +8,5 @@ std::int32_t livesAtLevelStart = 3;
 std::int32_t killedEnemies = 0;
 std::int32_t largeDiamonds = 0;
 std::int64_t gameClock = 0;
-std::int32_t levelElapsed = 0;
 std::int32_t levelEndTime = 0;
 std::uint64_t extraLifeTime = 0;

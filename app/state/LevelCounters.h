@@ -11,7 +11,6 @@ extern std::int32_t livesAtLevelStart;
 extern std::int32_t killedEnemies;
 extern std::int32_t largeDiamonds;
 extern std::int64_t gameClock;
-extern std::int32_t levelElapsed;
 extern std::int32_t levelEndTime;
 
 // The `lastFrameTick` at which the hero took an extra life; 0 when none.

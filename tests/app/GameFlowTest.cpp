@@ -6,7 +6,8 @@
 #include "app/state/GameState.h"
 #include "app/state/Profiles.h"
 #include "game/GameStart.h"
-#include "game/Hero.h"
+#include "game/Board.h"
+#include "game/Heroe.h"
 #include "game/HeroControl.h"
 #include "game/Level.h"
 #include "platform/Clock.h"
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameFlowTest, EscapeOnAScriptedBoardSkipsItWithTheStartingLives)
 {
     gameState = GS_PLAYING;
-    isScripted = 1;
+    board.isScripted = 1;
     levelNumber = 36;
     firstLevel = 4;
     livesAtLevelStart = 3;
@@ -233,10 +234,10 @@ TEST_F(GameFlowTest, MinimapKeyWorksOnlyInNormalPlay)
     DispatchKey('M');
     EXPECT_EQ(minimapVisible, 1);
     gameState = GS_PLAYING;
-    isScripted = 1;
+    board.isScripted = 1;
     DispatchKey('M');
     EXPECT_EQ(minimapVisible, 1);
-    isScripted = 0;
+    board.isScripted = 0;
     DispatchKey('M');
     EXPECT_EQ(minimapVisible, 0);
     DispatchKey('M');
@@ -335,14 +336,14 @@ TEST_F(GameFlowTest, ScriptedBoardsTakeTheirMovesAfterOneSecond)
 {
     StandingHero hero(0.0f, 0.0f);
     theHero = &hero;
-    isScripted = 1;
-    scriptedMoves = {4, 2};
+    board.isScripted = 1;
+    board.scriptedMoves = {4, 2};
     gameClock = 7000;
-    levelElapsed = 1000;
+    board.levelElapsed = 1000;
     SetKeyDown(VK_LEFT, true);
     UpdateHeroControl();
     EXPECT_EQ(hero.moves, "");
-    levelElapsed = 1001;
+    board.levelElapsed = 1001;
     UpdateHeroControl();
     EXPECT_EQ(hero.moves, "4");
     hero.moveStart = 0;
