@@ -109,12 +109,12 @@ void MakeGameFolder(const std::string& folder, const GameLayout& layout)
     write("Uninstall.exe");
 }
 
-void MakeShortcuts(const FakeHome& home)
+void MakeShortcuts(const FakeHome& home, const std::string& gameFolder)
 {
     for (const std::string& entry : {home.Desktop() + "/Floebound Demo.desktop",
                                      home.Programs() + "/Floebound Demo/Start.desktop",
                                      home.Programs() + "/Floebound Demo/Uninstall.desktop"})
-        WriteFile(entry, "[Desktop Entry]\n");
+        WriteFile(entry, "[Desktop Entry]\nType=Application\nPath=" + gameFolder + "\n");
 }
 
 std::set<std::string> Snapshot(const std::string& folder)

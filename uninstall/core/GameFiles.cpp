@@ -15,6 +15,17 @@ const char* const removalOrder[] = {
     "Textures", "Sound", "Particles", "OBX", "ObjectsInfo", "Board/0", "Board/1", "Board/2", "Board",
 };
 
+struct Shortcut {
+    ShortcutFolder kind;
+    const char* name;
+};
+
+const Shortcut shortcuts[] = {
+    {SF_DESKTOP, "Floebound Demo"},
+    {SF_PROGRAMS, "Floebound Demo\\Start"},
+    {SF_PROGRAMS, "Floebound Demo\\Uninstall"},
+};
+
 struct GameMadeFiles {
     std::string_view folder;
     std::vector<std::string_view> names;
@@ -111,10 +122,11 @@ bool RemoveGameFiles(const std::string& folder, const InstallManifest& manifest,
             return false;
     }
 
-    // A shortcut already gone is no reason to stop.
-    DeleteShortcut(SF_DESKTOP, "Floebound Demo", true);
-    DeleteShortcut(SF_PROGRAMS, "Floebound Demo\\Start", true);
-    DeleteShortcut(SF_PROGRAMS, "Floebound Demo\\Uninstall", true);
+    // Only the entries that start this installation: another one's stay. A
+    // shortcut already gone is no reason to stop.
+    for (const Shortcut& entry : shortcuts)
+        if (IsEntryOfGame(entry.kind, entry.name, folder))
+            DeleteShortcut(entry.kind, entry.name, true);
     DeleteShortcut(SF_PROGRAMS, "Floebound Demo", false);
 
     if (!RemoveFilesIn(gameFd.Get(), manifest, "", true) || !RemoveEmptiedFolders(gameFd.Get(), manifest))
