@@ -1,13 +1,11 @@
 #include "uninstall/core/Shortcuts.h"
 
-#include "uninstall/core/FileDescriptor.h"
 #include "uninstall/core/FileReading.h"
 #include "uninstall/core/FolderRemoval.h"
 #include "uninstall/core/XdgFolders.h"
 
 #include <algorithm>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -58,20 +56,13 @@ bool IsEntryOfGame(ShortcutFolder kind, const std::string& name, const std::stri
     const std::optional<std::string> path = ShortcutPath(kind, name);
     if (name.empty() || !path)
         return false;
-    // Non-blocking so that a pipe planted under the name cannot hang the uninstaller.
-    const UniqueFd file(open((*path + ".desktop").c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat info {};
-    if (!file.IsOpen() || fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxEntrySize)
+    const std::optional<std::string> text = ReadSmallFile(AT_FDCWD, *path + ".desktop", maxEntrySize, true);
+    if (!text)
         return false;
-    std::string text(static_cast<size_t>(info.st_size), '\0');
-    const ssize_t got = ReadFully(file.Get(), text.data(), text.size());
-    if (got < 0)
-        return false;
-    text.resize(static_cast<size_t>(got));
     const std::string line = "Path=" + EntryValue(gameFolder);
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        if (text.compare(start, end - start, line) == 0)
+    for (size_t start = 0; start < text->size();) {
+        const size_t end = std::min(text->find('\n', start), text->size());
+        if (text->compare(start, end - start, line) == 0)
             return true;
         start = end + 1;
     }
