@@ -1,5 +1,6 @@
 #include "UninstallTestSupport.h"
 
+#include "uninstall/core/FileDescriptor.h"
 #include "uninstall/core/FileHash.h"
 #include "uninstall/core/InstallManifest.h"
 
@@ -15,7 +16,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -67,10 +67,9 @@ std::string ManifestOf(const std::string& folder)
             text += "D " + path + "\n";
             continue;
         }
-        const int fd = open(full.c_str(), O_RDONLY | O_CLOEXEC);
-        const std::optional<std::string> hash = Sha256OfFile(fd);
-        close(fd);
-        text += "F " + std::to_string(fs::file_size(full)) + " " + hash.value_or("") + " " + path + "\n";
+        const UniqueFd file(open(full.c_str(), O_RDONLY | O_CLOEXEC));
+        const std::string hash = Sha256OfFile(file.Get()).value_or("");
+        text += "F " + std::to_string(fs::file_size(full)) + " " + hash + " " + path + "\n";
     }
     return text + "end " + std::to_string(paths.size()) + "\n";
 }
