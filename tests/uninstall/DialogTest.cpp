@@ -53,7 +53,7 @@ protected:
     {
         MakeGameFolder(Game(), {true, true, language});
         fs::copy_file(UNINSTALL_PROGRAM, Game() + "/Uninstall.exe", fs::copy_options::overwrite_existing);
-        MakeShortcuts(home_);
+        MakeShortcuts(home_, Game());
     }
 
     // The program's exit code; a window that never shows fails within the time limit.
@@ -124,7 +124,7 @@ TEST_F(DialogTest, FolderThatIsNoInstallationGetsAMessageInsteadOfTheQuestion)
     parent_.Write("Downloads/letter.txt", "the user's own");
     parent_.Write("Downloads/par.lv", std::string{static_cast<char>(LANGUAGE_POLISH), 0, 0, 0});
     fs::copy_file(UNINSTALL_PROGRAM, folder + "/Uninstall.exe");
-    MakeShortcuts(home_);
+    MakeShortcuts(home_, folder);
     const std::set<std::string> before = Snapshot(folder);
     const std::set<std::string> home = Snapshot(home_.Home());
 

@@ -59,7 +59,7 @@ class RemoveGameFilesLayouts : public RemoveGameFilesTest, public testing::WithP
 TEST_P(RemoveGameFilesLayouts, LeavesOnlyTheUninstallerAndItsManifest)
 {
     MakeGameFolder(Game(), GetParam().layout);
-    MakeShortcuts(home_);
+    MakeShortcuts(home_, Game());
 
     EXPECT_TRUE(Remove());
     EXPECT_EQ(Snapshot(Game()), uninstallersOwn);
@@ -90,7 +90,7 @@ TEST_P(RemoveGameFilesKeeps, WhatWasNotInstalledAndReportsIt)
     outside.Write("precious.ogg", "mine");
     const std::set<std::string> outsideBefore = Snapshot(outside.Path());
     MakeGameFolder(Game());
-    MakeShortcuts(home_);
+    MakeShortcuts(home_, Game());
     GetParam().change(Game(), outside);
 
     EXPECT_TRUE(Remove());
@@ -165,13 +165,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, {}}),
     [](const testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
+// Entries that start another installation, or that someone else wrote under
+// the game's names, are not this installation's to remove.
+TEST_F(RemoveGameFilesTest, OnlyTheEntriesOfThisInstallationGo)
+{
+    MakeGameFolder(Game());
+    MakeShortcuts(home_, parent_ / "Other Demo");
+    WriteFile(home_.Desktop() + "/Floebound Demo.desktop", "[Desktop Entry]\nPath=" + Game() + "\n");
+    WriteFile(home_.Programs() + "/Floebound Demo/Start.desktop", "[Desktop Entry]\nName=Path=" + Game() + "\n");
+
+    EXPECT_TRUE(Remove());
+    EXPECT_FALSE(Exists(home_.Desktop() + "/Floebound Demo.desktop"));
+    EXPECT_TRUE(Exists(home_.Programs() + "/Floebound Demo/Start.desktop"));
+    EXPECT_TRUE(Exists(home_.Programs() + "/Floebound Demo/Uninstall.desktop"));
+}
+
 // An entry that cannot even be checked (here a name too long for the system)
 // stops the removal there: the data folders before it are gone, the later
 // ones, the shortcuts and the game folder's files are still there.
 TEST_F(RemoveGameFilesTest, EntryThatCannotBeCheckedStopsTheRemovalWhereItIs)
 {
     MakeGameFolder(Game());
-    MakeShortcuts(home_);
+    MakeShortcuts(home_, Game());
     AddManifestEntry(Game(), "F 1 " + std::string(64, 'a') + " Sound/" + std::string(300, 'x'));
 
     EXPECT_FALSE(Remove());
@@ -214,7 +229,7 @@ TEST_P(RefusedFolder, IsRefusedBeforeAnythingIsAskedOrChanged)
     WriteFile(folder + "/Uninstall.exe", "program");
     WriteFile(outside + "/x", "abc");
     GetParam().make(folder, outside);
-    MakeShortcuts(home_);
+    MakeShortcuts(home_, folder);
     const std::set<std::string> before = Snapshot(parent_.Path());
     const std::set<std::string> homeBefore = Snapshot(home_.Home());
 

@@ -73,7 +73,7 @@ protected:
 
 TEST_F(DeleteShortcutTest, DeletesEntriesAndOnlyAnEmptyMenuFolder)
 {
-    MakeShortcuts(home_);
+    MakeShortcuts(home_, "/games/Floebound Demo");
     const std::string menu = home_.Programs() + "/Floebound Demo";
 
     EXPECT_EQ(DeleteShortcut(SF_DESKTOP, "Floebound Demo", true), 1);
@@ -90,7 +90,7 @@ TEST_F(DeleteShortcutTest, DeletesEntriesAndOnlyAnEmptyMenuFolder)
 
 TEST_F(DeleteShortcutTest, EmptyNameDoesNothing)
 {
-    MakeShortcuts(home_);
+    MakeShortcuts(home_, "/games/Floebound Demo");
     const std::set<std::string> before = Snapshot(home_.Home());
     EXPECT_EQ(DeleteShortcut(SF_DESKTOP, "", true), 0);
     EXPECT_EQ(DeleteShortcut(SF_PROGRAMS, "", false), 0);
@@ -105,6 +105,44 @@ TEST_F(DeleteShortcutTest, LinkedEntryGoesAsALink)
     EXPECT_EQ(DeleteShortcut(SF_DESKTOP, "Floebound Demo", true), 1);
     EXPECT_FALSE(Exists(home_.Desktop() + "/Floebound Demo.desktop"));
     EXPECT_TRUE(Exists(target));
+}
+
+struct EntryCase {
+    const char* name;
+    std::string text; // of the desktop entry
+    bool ofGame;
+};
+
+class EntryOfGame : public DeleteShortcutTest, public testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryOfGame, IsTheOneWhosePathLineNamesTheGameFolder)
+{
+    WriteFile(home_.Desktop() + "/Floebound Demo.desktop", GetParam().text);
+    EXPECT_EQ(IsEntryOfGame(SF_DESKTOP, "Floebound Demo", "/games/a\\b Demo"), GetParam().ofGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EntryOfGame,
+    testing::Values(
+        EntryCase{"PathLine", "[Desktop Entry]\nPath=/games/a\\\\b Demo\nTerminal=false\n", true},
+        EntryCase{"LastLineUnended", "[Desktop Entry]\nPath=/games/a\\\\b Demo", true},
+        EntryCase{"BackslashNotEscaped", "[Desktop Entry]\nPath=/games/a\\b Demo\n", false},
+        EntryCase{"AnotherFolder", "[Desktop Entry]\nPath=/games/a\\\\b Demo 2\n", false},
+        EntryCase{"PathInsideAnotherLine", "[Desktop Entry]\nName=Path=/games/a\\\\b Demo\n", false},
+        EntryCase{"NoPath", "[Desktop Entry]\nExec=/games/a\\\\b Demo/floebound\n", false}),
+    [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DeleteShortcutTest, EntryOfGameIsAFileReadThroughALink)
+{
+    const std::string entry = home_.Desktop() + "/Floebound Demo.desktop";
+    EXPECT_FALSE(IsEntryOfGame(SF_DESKTOP, "Floebound Demo", "/g"));
+    fs::create_directory(entry);
+    EXPECT_FALSE(IsEntryOfGame(SF_DESKTOP, "Floebound Demo", "/g"));
+    fs::remove(entry);
+    TempDir outside;
+    fs::create_symlink(outside.Write("real.desktop", "Path=/g\n"), entry);
+    EXPECT_TRUE(IsEntryOfGame(SF_DESKTOP, "Floebound Demo", "/g"));
+    EXPECT_FALSE(IsEntryOfGame(SF_DESKTOP, "", "/g"));
 }
 
 }

@@ -1,5 +1,6 @@
 #include "UninstallTestSupport.h"
 
+#include "uninstall/core/FileDescriptor.h"
 #include "uninstall/core/FileHash.h"
 #include "uninstall/core/InstallManifest.h"
 
@@ -15,7 +16,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -67,10 +67,9 @@ std::string ManifestOf(const std::string& folder)
             text += "D " + path + "\n";
             continue;
         }
-        const int fd = open(full.c_str(), O_RDONLY | O_CLOEXEC);
-        const std::optional<std::string> hash = Sha256OfFile(fd);
-        close(fd);
-        text += "F " + std::to_string(fs::file_size(full)) + " " + hash.value_or("") + " " + path + "\n";
+        const UniqueFd file(open(full.c_str(), O_RDONLY | O_CLOEXEC));
+        const std::string hash = Sha256OfFile(file.Get()).value_or("");
+        text += "F " + std::to_string(fs::file_size(full)) + " " + hash + " " + path + "\n";
     }
     return text + "end " + std::to_string(paths.size()) + "\n";
 }
@@ -109,12 +108,12 @@ void MakeGameFolder(const std::string& folder, const GameLayout& layout)
     write("Uninstall.exe");
 }
 
-void MakeShortcuts(const FakeHome& home)
+void MakeShortcuts(const FakeHome& home, const std::string& gameFolder)
 {
     for (const std::string& entry : {home.Desktop() + "/Floebound Demo.desktop",
                                      home.Programs() + "/Floebound Demo/Start.desktop",
                                      home.Programs() + "/Floebound Demo/Uninstall.desktop"})
-        WriteFile(entry, "[Desktop Entry]\n");
+        WriteFile(entry, "[Desktop Entry]\nType=Application\nPath=" + gameFolder + "\n");
 }
 
 std::set<std::string> Snapshot(const std::string& folder)

@@ -70,8 +70,9 @@ constexpr const char* abcSha256 = "ba7816bf8f01cfea414140de5dae2223b00361a396177
 // Writes a file, making its folders.
 void WriteFile(const std::string& path, const std::string& contents);
 
-// Writes the game's desktop and menu entries into `home`'s folders.
-void MakeShortcuts(const FakeHome& home);
+// Writes the game's desktop and menu entries into `home`'s folders, made for
+// the game in `gameFolder` (a folder without backslashes).
+void MakeShortcuts(const FakeHome& home, const std::string& gameFolder);
 
 // Every path below `folder`, relative to it, links not followed.
 std::set<std::string> Snapshot(const std::string& folder);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace {
 
@@ -13,6 +14,17 @@ namespace {
 // numbered board folders come before "Board", which holds them.
 const char* const removalOrder[] = {
     "Textures", "Sound", "Particles", "OBX", "ObjectsInfo", "Board/0", "Board/1", "Board/2", "Board",
+};
+
+struct Shortcut {
+    ShortcutFolder kind;
+    const char* name;
+};
+
+const Shortcut shortcuts[] = {
+    {SF_DESKTOP, "Floebound Demo"},
+    {SF_PROGRAMS, "Floebound Demo\\Start"},
+    {SF_PROGRAMS, "Floebound Demo\\Uninstall"},
 };
 
 struct GameMadeFiles {
@@ -40,21 +52,16 @@ bool IsDataFolder(std::string_view folder)
     return std::find(std::begin(removalOrder), std::end(removalOrder), folder) != std::end(removalOrder);
 }
 
-// The files of `manifest` in `folder` and the game's own files there; with
-// `everywhereElse`, those in every folder that is not a data folder instead.
-bool RemoveFilesIn(int gameFd, const InstallManifest& manifest, std::string_view folder, bool everywhereElse)
+// The files of `manifest` and the game's own files in the folders `chosen` accepts.
+bool RemoveFilesIn(int gameFd, const InstallManifest& manifest, const std::function<bool(std::string_view)>& chosen)
 {
-    for (const ManifestEntry& entry : manifest.entries) {
-        const std::string_view parent = ParentFolder(entry.path);
-        const bool chosen = everywhereElse ? !IsDataFolder(parent) : parent == folder;
-        if (!entry.isFolder && chosen && RemoveInstalledFile(gameFd, entry.path, entry.size, entry.sha256) == RR_FAILED)
+    for (const ManifestEntry& entry : manifest.entries)
+        if (!entry.isFolder && chosen(ParentFolder(entry.path)) &&
+            RemoveInstalledFile(gameFd, entry.path, entry.size, entry.sha256) == RR_FAILED)
             return false;
-    }
     for (const GameMadeFiles& made : gameMadeFiles) {
-        if (everywhereElse ? IsDataFolder(made.folder) : made.folder != folder)
-            continue;
         const auto matches = [&made](std::string_view name) { return IsGameMadeFile(made.folder, name); };
-        if (RemoveMatchingFiles(gameFd, std::string(made.folder), matches) == RR_FAILED)
+        if (chosen(made.folder) && RemoveMatchingFiles(gameFd, std::string(made.folder), matches) == RR_FAILED)
             return false;
     }
     return true;
@@ -105,19 +112,22 @@ bool RemoveGameFiles(const std::string& folder, const InstallManifest& manifest,
     if (!gameFd.IsOpen())
         return false;
     for (const char* dataFolder : removalOrder) {
-        if (!RemoveFilesIn(gameFd.Get(), manifest, dataFolder, false))
+        if (!RemoveFilesIn(gameFd.Get(), manifest, [dataFolder](std::string_view f) { return f == dataFolder; }))
             return false;
         if (IsListedFolder(manifest, dataFolder) && RemoveFolderIfEmpty(gameFd.Get(), dataFolder) == RR_FAILED)
             return false;
     }
 
-    // A shortcut already gone is no reason to stop.
-    DeleteShortcut(SF_DESKTOP, "Floebound Demo", true);
-    DeleteShortcut(SF_PROGRAMS, "Floebound Demo\\Start", true);
-    DeleteShortcut(SF_PROGRAMS, "Floebound Demo\\Uninstall", true);
+    // Only the entries that start this installation: another one's stay. A
+    // shortcut already gone is no reason to stop.
+    for (const Shortcut& entry : shortcuts)
+        if (IsEntryOfGame(entry.kind, entry.name, folder))
+            DeleteShortcut(entry.kind, entry.name, true);
     DeleteShortcut(SF_PROGRAMS, "Floebound Demo", false);
 
-    if (!RemoveFilesIn(gameFd.Get(), manifest, "", true) || !RemoveEmptiedFolders(gameFd.Get(), manifest))
+    // Then the files everywhere else, the top of the game folder included.
+    const auto elsewhere = [](std::string_view f) { return !IsDataFolder(f); };
+    if (!RemoveFilesIn(gameFd.Get(), manifest, elsewhere) || !RemoveEmptiedFolders(gameFd.Get(), manifest))
         return false;
     uninstallerPath = JoinPath(folder, uninstallerFileName);
     left.clear();

@@ -16,8 +16,8 @@ constexpr const char* uninstallerFileName = "Uninstall.exe";
 bool IsGameMadeFile(std::string_view folder, std::string_view name);
 
 // Removes, below `folder`: the files of `manifest` that are still exactly as
-// installed, the files the game made, then the game's shortcuts, then the
-// listed folders that became empty. The data folders go first, in the game's
+// installed, the files the game made, then the game's shortcuts that start
+// this installation, then the listed folders that became empty. The data folders go first, in the game's
 // fixed order. On success sets `uninstallerPath` to the uninstaller the
 // clean-up script removes, and `left` to what stays in `folder` besides the
 // uninstaller and the manifest (paths relative to it). False when something

@@ -1,15 +1,12 @@
 #include "uninstall/core/InstallManifest.h"
 
-#include "uninstall/core/FileDescriptor.h"
 #include "uninstall/core/FileReading.h"
 #include "uninstall/core/FolderRemoval.h"
 #include "uninstall/core/GameFiles.h"
 
 #include <charconv>
-#include <fcntl.h>
 #include <set>
 #include <strings.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -89,22 +86,6 @@ std::optional<ManifestEntry> ParseEntry(std::string_view line)
     return entry;
 }
 
-std::optional<std::string> ReadSmallFile(int folderFd, const char* name)
-{
-    // Non-blocking so that a pipe planted under the name cannot hang the uninstaller.
-    const UniqueFd file(openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (!file.IsOpen() || fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxManifestSize)
-        return std::nullopt;
-    std::string text(static_cast<size_t>(info.st_size) + 1, '\0');
-    const ssize_t got = ReadFully(file.Get(), text.data(), text.size());
-    // One byte more than the size was asked for: a file still growing is not trusted.
-    if (got != info.st_size)
-        return std::nullopt;
-    text.resize(static_cast<size_t>(got));
-    return text;
-}
-
 }
 
 std::string_view ParentFolder(std::string_view path)
@@ -153,6 +134,6 @@ std::optional<InstallManifest> ReadManifest(const std::string& gameFolder)
     const UniqueFd folder = OpenFolder(gameFolder);
     if (!folder.IsOpen())
         return std::nullopt;
-    const std::optional<std::string> text = ReadSmallFile(folder.Get(), manifestFileName);
+    const std::optional<std::string> text = ReadSmallFile(folder.Get(), manifestFileName, maxManifestSize, false);
     return text ? ParseManifest(*text) : std::nullopt;
 }

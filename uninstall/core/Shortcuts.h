@@ -1,5 +1,6 @@
 #pragma once
 // Removing the game's desktop and menu entries.
+#include <optional>
 #include <string>
 
 enum ShortcutFolder {
@@ -12,3 +13,8 @@ enum ShortcutFolder {
 // Backslashes in `name` separate subfolders. Returns 1 when something was
 // deleted, 0 when not, when `name` is empty or the folder is unknown.
 int DeleteShortcut(ShortcutFolder kind, const std::string& name, bool isFile);
+
+// True when the entry `name` + ".desktop" of `kind` starts the game in
+// `gameFolder`: a plain file (a link is read through) whose "Path=" line
+// names that folder, as the install script writes it.
+bool IsEntryOfGame(ShortcutFolder kind, const std::string& name, const std::string& gameFolder);
