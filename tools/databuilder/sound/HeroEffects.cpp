@@ -164,7 +164,7 @@ Samples Delivered()
 std::vector<EffectRecipe> HeroEffects()
 {
     return {
-        {"WAVE_HeroeJump", 0.9f, -13.0, Jump},
+        {"WAVE_HeroeJump", 0.9f, -14.0, Jump}, // heard on every hop: kept light
         {"WAVE_HeroeBJump", 1.0f, -12.0, Bumped},
         {"WAVE_HeroeEnter", 1.0f, -12.0, Enter},
         {"WAVE_HeroeDeath", 1.0f, -12.0, OutOfTime},
