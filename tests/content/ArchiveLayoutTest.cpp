@@ -113,10 +113,10 @@ TEST(ArchiveLayout, HitMaskStripsAreFourBitsPerChannelTwoBytesATexel)
     }
 }
 
-TEST(ArchiveLayout, ModelAndSoundArchivesAreValidAndEmptyUntilTheirContentExists)
+// The sound archive's contents have tests of their own (SoundArchiveTest).
+TEST(ArchiveLayout, ModelArchiveIsValidAndEmptyUntilItsContentExists)
 {
     EXPECT_TRUE(ReadArchive(BuiltFolder() / "OBX/OBX.ff").empty());
-    EXPECT_TRUE(ReadArchive(BuiltFolder() / "Sound/SOUND.ff").empty());
     EXPECT_EQ(fs::file_size(BuiltFolder() / "OBX/OBX.ff"), 0u);
 }
 

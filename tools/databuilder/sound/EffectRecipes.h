@@ -10,7 +10,10 @@
 
 struct EffectRecipe {
     const char* name;  // the definition name the game plays, "WAVE_…"
-    float volume;      // the definition's scale, 0 … 1
+    // The definition's scale, 0 … 1. The game turns it into steps of 0.1 dB:
+    // at its default effect volume 1.0 plays at −4 dB and 0.9 at −6 dB, so
+    // the loudness below sets the mix and the scale only trims it.
+    float volume;
     double loudnessDb; // RMS of its loudest 100 ms once built
     Samples (*make)();
     bool repeats = false; // played in a loop: its length is its period, kept whole

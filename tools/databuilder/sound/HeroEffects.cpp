@@ -78,7 +78,7 @@ Samples OutOfTime()
     const int fall[] = {kA4, kA4 - 1, kA4 - 2};
     for (int i = 0; i < 3; ++i)
         AddAt(out, SadNote(fall[i], 0.26, 0.03, 0.0), 0.32 * i);
-    AddAt(out, SadNote(kFs4, 0.8, 0.3, 0.014), 0.96);
+    AddAt(out, SadNote(kFs4, 0.6, 0.25, 0.014), 0.96);
     return WithReverb(out, 0.45, 0.2, 0.5);
 }
 
@@ -164,13 +164,13 @@ Samples Delivered()
 std::vector<EffectRecipe> HeroEffects()
 {
     return {
-        {"WAVE_HeroeJump", 0.7f, -15.0, Jump},
-        {"WAVE_HeroeBJump", 0.85f, -14.0, Bumped},
-        {"WAVE_HeroeEnter", 0.85f, -15.0, Enter},
-        {"WAVE_HeroeDeath", 0.9f, -14.0, OutOfTime},
-        {"WAVE_DeadEnemy", 0.9f, -14.0, Defeated},
+        {"WAVE_HeroeJump", 0.9f, -14.0, Jump}, // heard on every hop: kept light
+        {"WAVE_HeroeBJump", 1.0f, -12.0, Bumped},
+        {"WAVE_HeroeEnter", 1.0f, -12.0, Enter},
+        {"WAVE_HeroeDeath", 1.0f, -12.0, OutOfTime},
+        {"WAVE_DeadEnemy", 1.0f, -12.0, Defeated},
         {"WAVE_Explosion", 1.0f, -11.0, Explosion},
-        {"WAVE_LevelComplete", 0.9f, -14.0, LevelComplete},
-        {"WAVE_PutFish", 0.9f, -14.0, Delivered},
+        {"WAVE_LevelComplete", 1.0f, -12.0, LevelComplete},
+        {"WAVE_PutFish", 1.0f, -12.0, Delivered},
     };
 }

@@ -69,9 +69,9 @@ Samples TimeWarning()
 std::vector<EffectRecipe> InterfaceEffects()
 {
     return {
-        {"WAVE_Interface1", 0.7f, -16.0, MoveSelection},
-        {"WAVE_Interface2", 0.8f, -15.0, Confirm},
-        {"WAVE_Interface3", 0.7f, -16.0, LetterTick},
-        {"WAVE_TimeOver", 0.75f, -15.0, TimeWarning, true},
+        {"WAVE_Interface1", 0.9f, -14.0, MoveSelection},
+        {"WAVE_Interface2", 0.9f, -14.0, Confirm},
+        {"WAVE_Interface3", 0.9f, -14.0, LetterTick},
+        {"WAVE_TimeOver", 0.9f, -13.0, TimeWarning, true},
     };
 }

@@ -150,16 +150,16 @@ Samples LargeDiamond()
 std::vector<EffectRecipe> PickupEffects()
 {
     return {
-        {"WAVE_TakeFish", 0.85f, -15.0, Fish},
-        {"WAVE_TakeMarlin", 0.9f, -14.0, Marlin},
-        {"WAVE_TakeBonus", 0.85f, -14.0, AnyBonus},
-        {"WAVE_TakeBonus_AL", 0.9f, -14.0, ExtraLife},
-        {"WAVE_TakeBonus_FM", 0.85f, -14.0, FastMove},
-        {"WAVE_TakeBonus_SH", 0.9f, -14.0, TimeStop},
-        {"WAVE_TakeBonus_VH", 0.85f, -14.0, Helmet},
-        {"WAVE_TakeBonus_SS", 0.85f, -14.0, SnowStorm},
-        {"WAVE_TakeBonus_MF", 0.85f, -14.0, MoreFish},
-        {"WAVE_TakeBonus_SD", 0.8f, -15.0, SmallDiamond},
-        {"WAVE_TakeBonus_LD", 0.9f, -14.0, LargeDiamond},
+        {"WAVE_TakeFish", 1.0f, -12.0, Fish},
+        {"WAVE_TakeMarlin", 1.0f, -12.0, Marlin},
+        {"WAVE_TakeBonus", 1.0f, -12.0, AnyBonus},
+        {"WAVE_TakeBonus_AL", 1.0f, -12.0, ExtraLife},
+        {"WAVE_TakeBonus_FM", 1.0f, -12.0, FastMove},
+        {"WAVE_TakeBonus_SH", 1.0f, -12.0, TimeStop},
+        {"WAVE_TakeBonus_VH", 1.0f, -12.0, Helmet},
+        {"WAVE_TakeBonus_SS", 1.0f, -12.0, SnowStorm},
+        {"WAVE_TakeBonus_MF", 1.0f, -12.0, MoreFish},
+        {"WAVE_TakeBonus_SD", 1.0f, -12.0, SmallDiamond},
+        {"WAVE_TakeBonus_LD", 1.0f, -12.0, LargeDiamond},
     };
 }

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr double kMusicLoudnessDb = -17.0;
+// The music sits a few decibels under the effects, so that hops and
+// pickups are heard over it at the game's default volumes.
+constexpr double kMusicLoudnessDb = -19.0;
 constexpr double kEffectTailDb = -54.0; // below the peak
 constexpr float kEffectQuality = 0.5f;
 constexpr float kMusicQuality = 0.4f;
