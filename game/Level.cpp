@@ -4,6 +4,7 @@
 #include "app/Hud.h"
 #include "app/Profiles.h"
 #include "game/Hero.h"
+#include "render/particles/FreeEffects.h"
 
 std::int32_t levelNumber = 1;
 std::int32_t firstLevel = 1;
@@ -52,6 +53,7 @@ void EndLevel()
     theHero = nullptr;
     scriptedMoves.clear();
     isScripted = 0;
+    DeleteFreeDynamics();
     inLevel = 0;
     StopWarningSound();
 }

@@ -2,6 +2,8 @@
 #include "platform/Clock.h"
 #include "platform/Window.h"
 #include "render/RenderGlobals.h"
+#include "render/particles/EffectPrototypes.h"
+#include "render/particles/FreeEffects.h"
 #include "resources/Archives.h"
 #include "resources/TextureHost.h"
 #include "resources/TextureSet.h"
@@ -94,6 +96,7 @@ bool CreateRenderDevice(HWND window, std::int32_t modeIndex)
     OpenRenderArchives();
     SetTextureHost({&device, startDirectory, &ReportRenderError});
     ConnectModelUnloading();
+    ConnectParticleEffects();
     renderStatus |= RS_DEVICE_READY;
     return true;
 }
@@ -150,7 +153,9 @@ bool ChangeDisplayMode(std::int32_t modeIndex)
 
 void DestroyRenderDevice()
 {
+    DeleteFreeDynamics();
     CloseRenderArchives();
+    effectPrototypes.Clear();
     DeleteAllModelsAndMeshes();
     textureMap.Clear();
     if (device) {
