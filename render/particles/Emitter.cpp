@@ -243,7 +243,7 @@ void CGEmiter::Update(std::uint32_t now, bool skipStep)
     const bool billboard = particle->flags & kParticleBillboard;
     for (std::int32_t i = 0; i < liveCount;) {
         Particle& p = pool[static_cast<std::size_t>(i)];
-        if (billboard ? DrawBillboard(p, !skipStep) : DrawFlat(p, !skipStep))
+        if (DrawParticle(p, billboard, !skipStep))
             ++i;
         else
             RemoveParticle(i);

@@ -102,11 +102,15 @@ private:
     void FixAtlas();
     void RemoveParticle(std::int32_t index);
 
-    // Drawing (ParticleDraw.cpp). Each returns false for a dead particle.
+    // Drawing (ParticleDraw.cpp).
     void SetDrawStates();
     void RestoreDrawStates();
-    bool DrawFlat(Particle& p, bool advance);
-    bool DrawBillboard(Particle& p, bool advance);
+    // Draws the particle as a billboard or a flat quad and, with `advance`,
+    // ages it; false, drawing nothing, once it has lived out its life.
+    bool DrawParticle(Particle& p, bool billboard, bool advance);
+    D3DXMATRIX FlatMatrix(const Particle& p, float t, float width, float depth, const D3DXVECTOR3& offset) const;
+    D3DXMATRIX BillboardMatrix(const Particle& p, float t, float width, float height,
+                               const D3DXVECTOR3& offset) const;
     // Colour and atlas frame into the quad, colour into the material.
     void Paint(std::array<ParticleVertex, 4>& quad, Particle& p, float t);
     void DrawQuad(const std::array<ParticleVertex, 4>& quad, const D3DXMATRIX& world);

@@ -73,35 +73,7 @@ void CGEmiter::RestoreDrawStates()
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
 }
 
-bool CGEmiter::DrawFlat(Particle& p, bool advance)
-{
-    float t = 0;
-    if (!LifePosition(p, t))
-        return false;
-    const ParticleRecord& record = *particle;
-    const float width = Offset(record, p, PC_WIDTH, 6, t) * p.sizeFactor;
-    const float depth = Offset(record, p, PC_HEIGHT, 7, t) * p.sizeFactor;
-    D3DXMATRIX world, turn;
-    D3DXQUATERNION q;
-    D3DXQuaternionRotationYawPitchRoll(&q, Offset(record, p, PC_YAW, 4, t) * kTurnsToRadians,
-                                       Offset(record, p, PC_PITCH, 3, t) * kTurnsToRadians,
-                                       Offset(record, p, PC_ROLL, 5, t) * kTurnsToRadians);
-    D3DXMatrixScaling(&world, width, 1, depth);
-    world = world * *D3DXMatrixRotationQuaternion(&turn, &q);
-    world._41 = Offset(record, p, PC_OFFSET_X, 0, t) * kUnitsPerCurve;
-    world._42 = Offset(record, p, PC_OFFSET_Y, 1, t) * kUnitsPerCurve;
-    world._43 = Offset(record, p, PC_OFFSET_Z, 2, t) * kUnitsPerCurve;
-    world = world * p.spawn;
-    if (record.worldSpace != 1)
-        world = world * matrix;
-    Paint(flatQuad, p, t);
-    DrawQuad(flatQuad, world);
-    if (advance)
-        p.age += 1;
-    return true;
-}
-
-bool CGEmiter::DrawBillboard(Particle& p, bool advance)
+bool CGEmiter::DrawParticle(Particle& p, bool billboard, bool advance)
 {
     float t = 0;
     if (!LifePosition(p, t))
@@ -109,10 +81,39 @@ bool CGEmiter::DrawBillboard(Particle& p, bool advance)
     const ParticleRecord& record = *particle;
     const float width = Offset(record, p, PC_WIDTH, 6, t) * p.sizeFactor;
     const float height = Offset(record, p, PC_HEIGHT, 7, t) * p.sizeFactor;
-    const float roll = record.curves[PC_YAW].Evaluate(t) * record.scale[PC_YAW] * kTurnsToRadians;
     const D3DXVECTOR3 offset(Offset(record, p, PC_OFFSET_X, 0, t) * kUnitsPerCurve,
                              Offset(record, p, PC_OFFSET_Y, 1, t) * kUnitsPerCurve,
                              Offset(record, p, PC_OFFSET_Z, 2, t) * kUnitsPerCurve);
+    std::array<ParticleVertex, 4>& quad = billboard ? billboardQuad : flatQuad;
+    Paint(quad, p, t);
+    DrawQuad(quad, billboard ? BillboardMatrix(p, t, width, height, offset) : FlatMatrix(p, t, width, height, offset));
+    if (advance)
+        p.age += 1;
+    return true;
+}
+
+D3DXMATRIX CGEmiter::FlatMatrix(const Particle& p, float t, float width, float depth, const D3DXVECTOR3& offset) const
+{
+    const ParticleRecord& record = *particle;
+    D3DXQUATERNION q;
+    D3DXQuaternionRotationYawPitchRoll(&q, Offset(record, p, PC_YAW, 4, t) * kTurnsToRadians,
+                                       Offset(record, p, PC_PITCH, 3, t) * kTurnsToRadians,
+                                       Offset(record, p, PC_ROLL, 5, t) * kTurnsToRadians);
+    D3DXMATRIX world, turn;
+    D3DXMatrixScaling(&world, width, 1, depth);
+    world = world * *D3DXMatrixRotationQuaternion(&turn, &q);
+    world._41 = offset.x;
+    world._42 = offset.y;
+    world._43 = offset.z;
+    world = world * p.spawn;
+    return record.worldSpace == 1 ? world : world * matrix;
+}
+
+D3DXMATRIX CGEmiter::BillboardMatrix(const Particle& p, float t, float width, float height,
+                                     const D3DXVECTOR3& offset) const
+{
+    const ParticleRecord& record = *particle;
+    const float roll = record.curves[PC_YAW].Evaluate(t) * record.scale[PC_YAW] * kTurnsToRadians;
     D3DXVECTOR3 at = TransformPoint(offset, p.spawn);
     if (record.worldSpace != 1)
         at = TransformPoint(at, matrix);
@@ -130,11 +131,7 @@ bool CGEmiter::DrawBillboard(Particle& p, bool advance)
     world._41 = at.x;
     world._42 = at.y;
     world._43 = at.z;
-    Paint(billboardQuad, p, t);
-    DrawQuad(billboardQuad, world);
-    if (advance)
-        p.age += 1;
-    return true;
+    return world;
 }
 
 void CGEmiter::Paint(std::array<ParticleVertex, 4>& quad, Particle& p, float t)
