@@ -29,26 +29,27 @@ void SetConstant(CGCurve& curve, float value)
     curve.Resample();
 }
 
-// Ten births a step of particles living 22 steps: the pool of 200 stays
-// full. Billboards rising and fading from a rectangle.
+// Ten births a step of particles living twenty steps: once running, each
+// step gives birth to ten, draws 200 and loses the ten oldest. Billboards
+// rising and fading from a rectangle.
 EffectFile Fountain()
 {
     EmissionRecord e;
     e.name = "E";
     e.countFactor = particlesPerEffect / 20;
+    e.duration = 1000; // no pause between cycles
     for (int k : {EC_COUNT, EC_SIZE, EC_DEPTH, EC_LIFE_SPEED, EC_SIZE_FACTOR})
         SetConstant(e.curves[k], 1);
     ParticleRecord p;
     p.name = "P";
     p.flags = kParticleBillboard | kParticleAdditive;
-    p.lifetime = 1.1f;
     for (int k : {PC_WIDTH, PC_HEIGHT, PC_RED, PC_GREEN, PC_BLUE})
         SetConstant(p.curves[k], 1);
     p.curves[PC_OFFSET_Y].points = {{0, 0}, {1, 1}};
     p.curves[PC_ALPHA].points = {{0, 1}, {1, 0}};
     p.curves[PC_OFFSET_Y].Resample();
     p.curves[PC_ALPHA].Resample();
-    return {{e}, {p}, {{"F", 0, 0, 0, particlesPerEffect, "E", "P"}}};
+    return {{e}, {p}, {{"F", 0, 0, 0, particlesPerEffect + 10, "E", "P"}}};
 }
 
 void EffectFrames(benchmark::State& state, bool gl)
@@ -87,8 +88,10 @@ void EffectFrames(benchmark::State& state, bool gl)
         EndScene();
         PresentFrame();
     };
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < 25; ++i) {
         frame();
+        GetGraphicsRecorder().Clear();
+    }
     for (auto _ : state) {
         frame();
         if (!gl) {
