@@ -249,10 +249,7 @@ void CGEmiter::Update(std::uint32_t now, bool skipStep)
             RemoveParticle(i);
     }
     RestoreDrawStates();
-    if (!skipStep)
-        AdvanceCycle();
-    if (state == kEmitterFinishing && liveCount == 0)
-        state = kEmitterIdle;
+    EndStep(!skipStep);
 }
 
 void CGEmiter::Step(std::uint32_t now)
@@ -270,7 +267,13 @@ void CGEmiter::Step(std::uint32_t now)
             ++i;
         }
     }
-    AdvanceCycle();
+    EndStep(true);
+}
+
+void CGEmiter::EndStep(bool simulated)
+{
+    if (simulated)
+        AdvanceCycle();
     if (state == kEmitterFinishing && liveCount == 0)
         state = kEmitterIdle;
 }

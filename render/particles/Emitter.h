@@ -97,6 +97,9 @@ private:
     // Movement along the emission curves, then births when emitting.
     void Simulate();
     void AdvanceCycle();
+    // The cycle moves on when the step simulated; a finishing emitter
+    // without particles goes idle.
+    void EndStep(bool simulated);
     void Spawn(Particle& p, float cycle, float xExtent, float zExtent);
     void BuildQuads();
     void FixAtlas();
