@@ -5,6 +5,7 @@
 #include "game/HeroControl.h"
 #include "game/Heroe.h"
 #include "game/WarningSound.h"
+#include "render/particles/FreeEffects.h"
 
 std::int32_t timeBonusAllowed = 1;
 std::int32_t timeBonus = 0;
@@ -44,6 +45,7 @@ void EndLevel()
     theHero = nullptr;
     board.scriptedMoves.clear();
     board.isScripted = 0;
+    DeleteFreeDynamics();
     inLevel = 0;
     StopWarningSound();
 }

@@ -19,7 +19,7 @@ void UnloadMeshFile(const std::string& meshFile)
 void ConnectModelUnloading()
 {
     SetModelUnloader(UnloadMeshFile);
-    SetModelDeleter(DeleteAllModelsAndMeshes);
+    AddDeviceShutdownHook(DeleteAllModelsAndMeshes);
 }
 
 void DeleteAllModelsAndMeshes()

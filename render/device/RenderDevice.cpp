@@ -6,12 +6,14 @@
 #include "resources/TextureHost.h"
 #include "resources/TextureSet.h"
 
+#include <algorithm>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 IDirect3DVertexBuffer8* currentVertexBuffer = nullptr;
-void (*modelDeleter)() = nullptr;
+std::vector<void (*)()> shutdownHooks;
 
 // The states every frame relies on, set at creation and after a reset.
 void SetDefaultState()
@@ -149,9 +151,10 @@ bool ChangeDisplayMode(std::int32_t modeIndex)
 
 void DestroyRenderDevice()
 {
+    // Layers above release what they keep on the device, the last registered first.
+    for (auto hook = shutdownHooks.rbegin(); hook != shutdownHooks.rend(); ++hook)
+        (*hook)();
     CloseRenderArchives();
-    if (modelDeleter)
-        modelDeleter();
     textureMap.Clear();
     if (device) {
         device->Release();
@@ -174,4 +177,8 @@ void SetCurrentVertexBuffer(IDirect3DVertexBuffer8* buffer) { currentVertexBuffe
 
 IDirect3DVertexBuffer8* GetCurrentVertexBuffer() { return currentVertexBuffer; }
 
-void SetModelDeleter(void (*deleteAll)()) { modelDeleter = deleteAll; }
+void AddDeviceShutdownHook(void (*release)())
+{
+    if (std::find(shutdownHooks.begin(), shutdownHooks.end(), release) == shutdownHooks.end())
+        shutdownHooks.push_back(release);
+}

@@ -14,10 +14,10 @@ bool CreateRenderDevice(HWND window, std::int32_t modeIndex);
 void DestroyRenderDevice();
 bool RestoreLostDevice(HWND window);
 bool ChangeDisplayMode(std::int32_t modeIndex);
-// Deletes every model and mesh, whose buffers live on the device. The scene,
-// which sits above this layer, registers it when it loads a model;
-// DestroyRenderDevice runs it before the device goes.
-void SetModelDeleter(void (*deleteAll)());
+// Layers above this one (models and meshes, particle effects) register what
+// releases their device resources; DestroyRenderDevice runs the hooks, the
+// last registered first, before the device goes. Registering twice is once.
+void AddDeviceShutdownHook(void (*release)());
 
 // Frame clock, draw lists, begin scene, clear, camera and light.
 bool BeginFrame();

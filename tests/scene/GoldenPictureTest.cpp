@@ -18,6 +18,7 @@
 #include "scene/Object.h"
 #include "scene/SceneMaps.h"
 #include "support/GoldenImage.h"
+#include "support/RenderWindow.h"
 #include "tools/meshwriters/MeshWriters.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
 
@@ -138,13 +139,8 @@ protected:
         ResetSceneGlobals();
         previousFolder = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
-        ASSERT_TRUE(RegisterClass(WindowClass{"FloeboundSceneGolden", QuietProc}));
-        window = CreateWindow("FloeboundSceneGolden", "scene golden", false, pictureWidth, pictureHeight);
+        window = OpenRenderWindow("FloeboundSceneGolden", QuietProc, pictureWidth, pictureHeight);
         ASSERT_NE(window, nullptr);
-        fullScreen = 0;
-        screenWidth = pictureWidth;
-        screenHeight = pictureHeight;
-        ASSERT_TRUE(CreateRenderDevice(window, 0));
         SetTextureHost({&device, startDirectory, &ReportRenderError});
     }
 

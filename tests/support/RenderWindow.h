@@ -1,0 +1,26 @@
+#pragma once
+// A window with the renderer's device made on it as the game makes it in a
+// window, for tests that draw through the renderer. Header only, like
+// NullWindow.h.
+#include "platform/Window.h"
+#include "render/RenderDevice.h"
+#include "render/RenderGlobals.h"
+
+// Registers `className` with `procedure`, opens a window of the given size
+// and creates the device at that size; null when any of it fails.
+inline HWND OpenRenderWindow(const char* className, WNDPROC procedure, int width, int height)
+{
+    if (!RegisterClass(WindowClass{className, procedure}))
+        return nullptr;
+    HWND window = CreateWindow(className, className, false, width, height);
+    if (!window)
+        return nullptr;
+    fullScreen = 0;
+    screenWidth = width;
+    screenHeight = height;
+    if (!CreateRenderDevice(window, 0)) {
+        DestroyWindow(window);
+        return nullptr;
+    }
+    return window;
+}
