@@ -14,6 +14,7 @@
 #include "render/DrawLists.h"
 #include "render/RenderDevice.h"
 #include "render/RenderGlobals.h"
+#include "render/Water.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/ResourceState.h"
 #include "scene/DynamicLink.h"
@@ -106,6 +107,8 @@ void ResetGameplayGlobals()
     detailLevel = 1;
     placementSeed = 0;
     SeedGameRand();
+    SetWaterLevel(-9.0f);
+    waterColor = 0xFFFFFFFF;
 }
 
 } // namespace
