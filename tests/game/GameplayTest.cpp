@@ -206,6 +206,7 @@ void GameplayTest::RunFrames(int count, int milliseconds)
         lastFrameTick = timeGetTime();
         ++frameNumber;
         ClearFrameLists();
+        GetGraphicsRecorder().Clear();
         UpdatePlaying();
         // A level that ended leaves play; the next frame is not a play frame.
         if (wasPlaying && gameState != GS_PLAYING)
