@@ -210,15 +210,16 @@ TEST_F(BoardLoaderTest, RandomEnemiesStandOnPlainFloesOnly)
     std::vector<std::string> map = Plain('0');
     map[0] = "H1F1I1X1B1ED";
     BoardDescription description = SmallBoard(map);
-    description.enemies[0].count = 5; // one from the map, four at random
+    description.enemies[0].count = 7; // one from the map, the rest at random
     LoadTextBoard(description);
-    // Only (1,0), (3,0), (5,0) and (7,0) are free plain floes.
+    // Only the five plain floes of columns 1, 3, 5, 7 and 9 take one.
     std::set<int> columns;
     for (const auto& enemy : board.enemies) {
         EXPECT_EQ(enemy->row, 0);
         columns.insert(enemy->column);
     }
-    EXPECT_EQ(columns, (std::set<int>{1, 3, 5, 7, 10}));
+    EXPECT_EQ(board.enemies.size(), 6u);
+    EXPECT_EQ(columns, (std::set<int>{1, 3, 5, 7, 9, 10}));
     int column = 0, row = 0;
     EXPECT_EQ(FindEnemyCell(column, row), 0);
 }
