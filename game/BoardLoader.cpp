@@ -436,22 +436,34 @@ void PlaceRandomBonuses(int kind, int count)
 
 int FindEnemyCell(int& column, int& row)
 {
+    // One pass over the lists instead of a search per cell: the first live
+    // platform of each cell, and the cells items and enemies stand on.
+    const CGPlatformObject* platformAt[BOARD_SIZE][BOARD_SIZE] = {};
+    bool taken[BOARD_SIZE][BOARD_SIZE] = {};
+    for (const auto& platform : board.platforms)
+        if (IsInsideBoard(platform->column, platform->row) && !(platform->flags & kRemovedFlag) &&
+            !platformAt[platform->column][platform->row])
+            platformAt[platform->column][platform->row] = platform.get();
+    const auto take = [&taken](int c, int r) {
+        if (IsInsideBoard(c, r))
+            taken[c][r] = true;
+    };
+    for (const auto& item : board.items)
+        take(item->column, item->row);
+    for (const auto& enemy : board.enemies)
+        take(enemy->column, enemy->row);
+    take(board.heroStartColumn, board.heroStartRow);
+    if (theHero)
+        take(theHero->column, theHero->row);
+
     std::vector<int> cells;
     for (int r = 0; r < BOARD_SIZE; ++r) {
         for (int c = 0; c < BOARD_SIZE; ++c) {
             const int flags = board.cellState[c][r];
-            if (!(flags & CELL_PLATFORM) || (flags & (CELL_HIDDEN | CELL_ENEMY | CELL_ENEMY_TARGET)))
+            if (!(flags & CELL_PLATFORM) || (flags & (CELL_HIDDEN | CELL_ENEMY | CELL_ENEMY_TARGET)) || taken[c][r])
                 continue;
-            const CGPlatformObject* platform = FindPlatform(c, r);
-            if (!platform || platform->kind != PLATFORM_PLAIN)
-                continue;
-            if ((c == board.heroStartColumn && r == board.heroStartRow) || (theHero && c == theHero->column && r == theHero->row))
-                continue;
-            const auto onCell = [c, r](const auto& object) { return object->column == c && object->row == r; };
-            if (std::any_of(board.items.begin(), board.items.end(), onCell) ||
-                std::any_of(board.enemies.begin(), board.enemies.end(), onCell))
-                continue;
-            cells.push_back(BOARD_SIZE * r + c);
+            if (platformAt[c][r] && platformAt[c][r]->kind == PLATFORM_PLAIN)
+                cells.push_back(BOARD_SIZE * r + c);
         }
     }
     if (cells.empty())

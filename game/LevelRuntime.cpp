@@ -13,10 +13,7 @@
 
 namespace {
 
-// Scene-object flag bit 0: taken or otherwise gone, deleted by UpdateBoard.
-constexpr std::uint32_t kRemoved = 1;
-
-bool IsRemoved(const CGObject& object) { return (object.flags & kRemoved) != 0; }
+bool IsRemoved(const CGObject& object) { return (object.flags & kRemovedFlag) != 0; }
 
 // Walks a list from its last element to its first, deleting the elements
 // `gone` picks and handing every other one to `update`.
@@ -147,7 +144,7 @@ CGFishObject* FindItem(int column, int row)
 
 void RemoveItem(CGFishObject& item)
 {
-    item.flags |= kRemoved;
+    item.flags |= kRemovedFlag;
     if (CGPlatformObject* platform = FindPlatform(item.column, item.row); platform && platform->kind != PLATFORM_MINE)
         platform->kind = PLATFORM_PLAIN;
 }
