@@ -47,6 +47,13 @@ const ItemKindInfo* FindKind(int kind)
     return nullptr;
 }
 
+// Name of the sparkle effect over an item kind, or null when it has none.
+const char* SparkleName(int kind)
+{
+    const ItemKindInfo* info = FindKind(kind);
+    return info ? info->sparkle : nullptr;
+}
+
 constexpr unsigned char kAllBonusFlags = HB_HELMET | HB_FREEZE | HB_TIME_STOP | HB_DOUBLE;
 // Half a turn per second; the angle wraps a little short of a full turn.
 constexpr float kTurnPerMs = 0.0031415f;
@@ -124,12 +131,6 @@ const char* ItemObjectName(int kind, int fishNumber)
     return info ? info->objectName : nullptr;
 }
 
-const char* ItemSparkleName(int kind)
-{
-    const ItemKindInfo* info = FindKind(kind);
-    return info ? info->sparkle : nullptr;
-}
-
 CGFishObject::CGFishObject() = default;
 
 CGFishObject::~CGFishObject() { RemoveSparkle(); }
@@ -154,7 +155,7 @@ void CGFishObject::InitItem(int newColumn, int newRow)
 
 void CGFishObject::StartSparkle()
 {
-    if (const char* name = ItemSparkleName(kind))
+    if (const char* name = SparkleName(kind))
         sparkle = CreateEffectAt(name, x, y, z);
 }
 

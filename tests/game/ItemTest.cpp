@@ -271,6 +271,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ExpireCase{"FastMoveEndsUnderAMarlin", kMoveMarlin, HB_DOUBLE, 2, 30501, kMoveMarlin, 0, 1, true}),
     [](const testing::TestParamInfo<ExpireCase>& info) { return info.param.name; });
 
+TEST_F(ItemTest, EveryKindHasItsObjectName)
+{
+    EXPECT_STREQ(ItemObjectName(ITEM_FISH, 1), "Fish1");
+    EXPECT_STREQ(ItemObjectName(ITEM_FISH, 5), "Fish5");
+    EXPECT_EQ(ItemObjectName(ITEM_FISH, 6), nullptr);
+    EXPECT_EQ(ItemObjectName(ITEM_FISH, 0), nullptr);
+    EXPECT_STREQ(ItemObjectName(ITEM_MARLIN), "Marlin");
+    EXPECT_STREQ(ItemObjectName(ITEM_SNOW_STORM), "SnowStormBonus");
+    EXPECT_STREQ(ItemObjectName(ITEM_LARGE_DIAMOND), "LargeDiamondBonus");
+    // Counted by board files, but nothing exists to place.
+    EXPECT_EQ(ItemObjectName(ITEM_MULTIPLEX), nullptr);
+}
+
 TEST_F(ItemTest, WithoutABonusNothingExpires)
 {
     gameClock = kNow;

@@ -54,6 +54,18 @@ protected:
         }
     }
 
+    // Starts board 1 from the map with a fish quota, on a difficulty, with
+    // the type-1 enemies sitting still.
+    void StartBoard(const std::vector<std::string>& map, int difficulty, int quota)
+    {
+        SetDifficulty(difficulty);
+        BoardDescription description = SmallBoard(map);
+        description.fishesToTake = quota;
+        description.enemies[0].nudeTime = 1000;
+        WriteTextBoard(description);
+        StartLevel(1);
+    }
+
     // Plays on until the game flow leaves play; false after `limit` frames.
     bool PlayUntilLevelLeaves(int limit)
     {
@@ -74,12 +86,7 @@ const std::vector<std::string> kWonMap = {
 
 TEST_F(WholeBoardTest, DeliveringTheQuotaWinsTheBoardWithItsTally)
 {
-    SetDifficulty(1); // tally factor 2
-    BoardDescription description = SmallBoard(kWonMap);
-    description.fishesToTake = 6;
-    description.enemies[0].nudeTime = 1000; // the enemy sits still
-    WriteTextBoard(description);
-    StartLevel(1);
+    StartBoard(kWonMap, 1, 6); // tally factor 2
     ASSERT_EQ(gameState, GS_PLAYING);
     ASSERT_NE(theHero, nullptr);
     ASSERT_EQ(theHero->column, 5);
@@ -136,13 +143,8 @@ const std::vector<std::string> kLostMap = {
 
 TEST_F(WholeBoardTest, LosingEveryLifeEndsTheGameAfterItsPause)
 {
-    SetDifficulty(2); // tally factor 3
-    BoardDescription description = SmallBoard(kLostMap);
-    description.fishesToTake = 1; // the fish on the map, no random ones
-    description.enemies[0].nudeTime = 1000;
-    WriteTextBoard(description);
-    score = 0;
-    StartLevel(1);
+    // Tally factor 3; the quota is the fish on the map, so none is added.
+    StartBoard(kLostMap, 2, 1);
     ASSERT_EQ(theHero->lives, 3);
 
     // The diamond, back, the fish, and into the water with it.
