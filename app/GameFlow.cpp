@@ -1,8 +1,8 @@
 #include "app/GameState.h"
 #include "app/DisplaySetup.h"
-#include "app/HeroControl.h"
 #include "app/Hud.h"
 #include "app/LevelScreens.h"
+#include "app/PlayingFrame.h"
 #include "app/Profiles.h"
 #include "game/Board.h"
 #include "game/Level.h"
@@ -124,17 +124,7 @@ void UpdateGameState()
         break;
     case GS_PLAYING:
         cursorVisible = 0;
-        if (appPaused)
-            frameTime = 0;
-        gameClock += frameTime;
-        UpdateHeroControl();
-        if (board.isScripted) {
-            DrawScriptedScene();
-        } else {
-            DrawPlayScene();
-            SetScoreDisplay(score);
-        }
-        EvaluateLevelEnd();
+        UpdatePlaying();
         break;
     case GS_LEVEL_END:
         cursorVisible = 0;

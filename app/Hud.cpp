@@ -1,12 +1,13 @@
 #include "app/Hud.h"
+#include "game/LevelRuntime.h"
 #include "ui/Screens.h"
 
 std::uint64_t extraLifeTime = 0;
 
-// The play field's HUD (clock, bonus, lives, fish row, score, minimap) is
-// drawn here once boards are played; without a level there is nothing.
-void DrawPlayScene() {}
-void DrawScriptedScene() {}
+// The world part of the play frame; the HUD over it (clock, bonus, lives,
+// fish row, score, minimap) is drawn here after it.
+void DrawPlayScene() { RunPlayWorld(); }
+void DrawScriptedScene() { RunPlayWorld(); }
 void DrawMenuGround() {}
 void SetScoreDisplay(std::int32_t) {}
 

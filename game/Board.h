@@ -89,6 +89,10 @@ struct CGBoard {
 
 extern CGBoard board;
 
+// Empties the lists and the grids and puts every setting back to its
+// first value (tests, and a fresh run).
+void ResetBoard();
+
 inline bool IsInsideBoard(int column, int row)
 {
     return column >= 0 && column < BOARD_SIZE && row >= 0 && row < BOARD_SIZE;
