@@ -164,7 +164,7 @@ TEST_F(HeroTest, WithTheHelmetHeJumpsOntoAHeavyEnemyAndKillsIt)
 
 TEST_F(HeroTest, AHeavyEnemyThatMovedInDuringTheJumpPushesHimBackOneCell)
 {
-    Start({{5, 4, '1'}, {5, 5, 'H'}, {5, 6, '1'}});
+    Start({{5, 5, 'H'}, {5, 6, '1'}});
     Hero().Move(MOVE_UP);
     ASSERT_EQ(Hero().state, HS_JUMPING);
     RunFrames(2);
@@ -172,22 +172,29 @@ TEST_F(HeroTest, AHeavyEnemyThatMovedInDuringTheJumpPushesHimBackOneCell)
     ASSERT_TRUE(RunUntil([] { return Hero().state != HS_JUMPING; }, 30));
     EXPECT_EQ(Hero().state, HS_PUSHED);
     EXPECT_EQ(Hero().row, 6);
-    // Thrown back past his own floe, facing the enemy.
+    // Thrown back onto the floe he came from, facing the enemy.
     EXPECT_FLOAT_EQ(Hero().body->GetYaw(), 3.1415f);
+    const std::int64_t pushed = gameClock;
     ASSERT_TRUE(RunUntil([] { return Hero().state != HS_PUSHED; }, 30));
     EXPECT_EQ(Hero().state, HS_STANDING);
-    EXPECT_EQ(Hero().row, 4);
+    EXPECT_EQ(Hero().row, 5);
+    EXPECT_GE(gameClock - pushed, kPushDuration);
+    EXPECT_LT(gameClock - pushed, kPushDuration + 40);
 }
 
-TEST_F(HeroTest, APushBackIntoOpenWaterDrowns)
+TEST_F(HeroTest, APushBackOntoAFloeThatSankMeanwhileDrowns)
 {
-    Start({{5, 5, 'H'}, {5, 6, '1'}});
+    Start({{5, 5, 'H'}, {5, 6, '1'}}, [](BoardDescription& b) { b.maxDisabledPlatforms = 1; });
     Hero().Move(MOVE_UP);
     RunFrames(2);
     AddEnemy(2, 5, 6);
+    CGPlatformObject* left = Floe(5, 5);
+    left->state = PS_UNDER_WATER;
+    left->breakTime = 100000;
+    ClearCellFlags(5, 5, CELL_SOLID);
     ASSERT_TRUE(RunUntil([] { return Hero().state != HS_JUMPING && Hero().state != HS_PUSHED; }, 60));
     EXPECT_EQ(Hero().state, HS_DROWNED);
-    EXPECT_EQ(Hero().row, 4);
+    EXPECT_EQ(Hero().row, 5);
 }
 
 struct EnemyContact {
