@@ -55,16 +55,6 @@ std::unique_ptr<CMesh> Board(const std::string& name, float width, float height,
     return frame;
 }
 
-std::string Bitmap(unsigned char r, unsigned char g, unsigned char b)
-{
-    const unsigned char pixels[] = {r, g, b, r, g, b, r, g, b, r, g, b};
-    std::string out;
-    stbi_write_bmp_to_func(
-        [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-        &out, 2, 2, 3, pixels);
-    return out;
-}
-
 class PlayPictureTest : public PlayBoardTest {
 protected:
     void SetUp() override
@@ -82,8 +72,8 @@ protected:
         screenHeight = kPictureHeight;
         ASSERT_TRUE(CreateRenderDevice(window, 0));
 
-        Shape("FLOE", "FLOE.TXT", Board("FLOE.TXT", 52, 52, false), "ICE.BMP", Bitmap(225, 235, 250));
-        Shape("HEROE", "HERO.TXT", Board("HERO.TXT", 14, 36, true), "COAT.BMP", Bitmap(230, 40, 30));
+        Shape("FLOE", "FLOE.TXT", Board("FLOE.TXT", 52, 52, false), "ICE.BMP", 0xE1EBFA);
+        Shape("HEROE", "HERO.TXT", Board("HERO.TXT", 14, 36, true), "COAT.BMP", 0xE6281E);
     }
 
     void TearDown() override
@@ -97,14 +87,18 @@ protected:
         PlayBoardTest::TearDown();
     }
 
-    // The fixture's object `definition` drawn with this mesh and texture.
+    // The fixture's object `definition` drawn with this mesh and a texture
+    // of one colour (0xRRGGBB).
     void Shape(const char* definition, const char* file, std::unique_ptr<CMesh> mesh, const char* textureName,
-               const std::string& texture)
+               std::uint32_t colour)
     {
         std::string text, error;
         ASSERT_TRUE(FormatTextMesh(*mesh, {{textureName}}, text, error)) << error;
         Write(std::string("OBX/") + file, text);
-        Write(std::string("Textures/") + textureName, texture);
+        const unsigned char rgb[] = {static_cast<unsigned char>(colour >> 16), static_cast<unsigned char>(colour >> 8),
+                                     static_cast<unsigned char>(colour)};
+        const std::string texture = Write(std::string("Textures/") + textureName, "");
+        ASSERT_TRUE(stbi_write_bmp(texture.c_str(), 1, 1, 3, rgb));
         const int index = FindDefinition(definition);
         ASSERT_GE(index, 0);
         objectDefinitions[static_cast<std::size_t>(index)].meshFile = file;
