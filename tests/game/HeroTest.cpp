@@ -10,7 +10,9 @@
 #include "game/Level.h"
 #include "game/LevelRuntime.h"
 #include "game/Platform.h"
+#include "render/RenderGlobals.h"
 #include "render/Water.h"
+#include "scene/Model.h"
 
 namespace {
 
@@ -291,3 +293,57 @@ INSTANTIATE_TEST_SUITE_P(Hero, TheClosedCells,
                                          ClosedCell{"RightFromColumn3", 3, 11, MOVE_RIGHT},
                                          ClosedCell{"UpFromRow10", 5, 10, MOVE_UP}),
                          CaseName<ClosedCell>);
+
+TEST_F(HeroTest, AnEnemyDyingBesideHimCannotKillHim)
+{
+    Start({{5, 5, 'H'}});
+    Hero().bonusFlags = HB_HELMET;
+    CGEnemy& enemy = AddEnemy(1, 5, 5);
+    RunFrames(1);
+    ASSERT_EQ(enemy.state, ES_DYING);
+    // The helmet is gone while the body still slides off his floe.
+    Hero().bonusFlags = 0;
+    RunFrames(3);
+    EXPECT_EQ(Hero().state, HS_STANDING);
+    EXPECT_EQ(killedEnemies, 1);
+}
+
+TEST_F(HeroTest, WithoutAFloeOnTheStartCellHeDrownsAtOnce)
+{
+    // No 'H' and open water on the default start cells of row 9.
+    Start({{2, 2, '1'}}, [](BoardDescription& b) { b.fishesToTake = 5; });
+    EXPECT_TRUE(Hero().HasBody());
+    RunFrames(1);
+    EXPECT_EQ(Hero().state, HS_DROWNED);
+}
+
+TEST_F(HeroTest, LandingOnAFishTakesIt)
+{
+    Start({{5, 5, 'H'}, {5, 6, 'F'}}, [](BoardDescription& b) { b.fishesToTake = 1; });
+    ASSERT_TRUE(Jump(MOVE_UP));
+    EXPECT_EQ(Hero().state, HS_STANDING);
+    EXPECT_EQ(Hero().fishCarried, 1);
+    EXPECT_EQ(Hero().carried, 1);
+    EXPECT_EQ(FindItem(5, 6), nullptr);
+    EXPECT_EQ(Floe(5, 6)->kind, PLATFORM_PLAIN);
+}
+
+TEST_F(HeroTest, WhatHeCarriesIsShownAtHisSlotFrame)
+{
+    Start({{5, 5, 'H'}});
+    CGHeroe& hero = Hero();
+    ASSERT_NE(hero.slotFrame, nullptr);
+    ASSERT_NE(hero.loadObject, nullptr);
+    // The frame itself is hidden; the load stands in for it.
+    EXPECT_FALSE(hero.slotFrame->flags & 1);
+    RunFrames(1);
+    EXPECT_NE(hero.loadObject->submittedFrame, frameNumber);
+
+    hero.carried = hero.fishCarried = 1;
+    RunFrames(1);
+    EXPECT_EQ(hero.loadObject->submittedFrame, frameNumber);
+    EXPECT_FLOAT_EQ(hero.loadObject->GetX(), hero.slotFrame->world._41);
+    EXPECT_FLOAT_EQ(hero.loadObject->GetY(), hero.slotFrame->world._42);
+    EXPECT_FLOAT_EQ(hero.loadObject->GetZ(), hero.slotFrame->world._43);
+    EXPECT_NEAR(hero.loadObject->GetX(), hero.body->GetX(), 1.0f);
+}
