@@ -346,6 +346,10 @@ void BuildBoard(const BoardDescription& d, bool finalBoard)
     board.disabledPlatforms = 0;
 }
 
+bool IsKnownMapLetter(int letter) { return letter == '0' || letter == 'D' || RuleOf(letter); }
+
+bool MakesPlatform(int letter) { return RuleOf(letter) != nullptr; }
+
 bool ReadBinaryBoard(std::FILE* file, int boardNumber)
 {
     if (boardNumber < 1)

@@ -24,6 +24,12 @@ int FindEnemyCell(int& column, int& row);
 // The 'H' cell, else column 5 or 6 of row 9. Always 1.
 int GetHeroStartCell(int& column, int& row);
 
+// Whether a map letter is one of the table's: open water, 'D', or a letter
+// that makes a platform. Any other letter makes a solid cell without one.
+bool IsKnownMapLetter(int letter);
+// Whether the letter makes a platform.
+bool MakesPlatform(int letter);
+
 // "%s/Board/%d.bm": the scenery of background B.
 void LoadBackgroundScene(const char* path);
 

@@ -14,6 +14,7 @@
 #include "render/DrawLists.h"
 #include "render/RenderDevice.h"
 #include "render/RenderGlobals.h"
+#include "render/Water.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/ResourceState.h"
 #include "scene/DynamicLink.h"
@@ -106,6 +107,8 @@ void ResetGameplayGlobals()
     detailLevel = 1;
     placementSeed = 0;
     SeedGameRand();
+    SetWaterLevel(-9.0f);
+    waterColor = 0xFFFFFFFF;
 }
 
 } // namespace
@@ -203,6 +206,7 @@ void GameplayTest::RunFrames(int count, int milliseconds)
         lastFrameTick = timeGetTime();
         ++frameNumber;
         ClearFrameLists();
+        GetGraphicsRecorder().Clear();
         UpdatePlaying();
         // A level that ended leaves play; the next frame is not a play frame.
         if (wasPlaying && gameState != GS_PLAYING)

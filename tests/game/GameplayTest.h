@@ -20,6 +20,14 @@
 constexpr int kTestModelFrames = 800;
 
 class GameplayTest : public testing::Test {
+public:
+    // A board with the header values of a small test board: 60 s level,
+    // 10 s floe life, 5 s under water, no sinking (MaxDisabledPlatforms 0),
+    // no quota, no enemies or bonuses beyond the map, floes "Floe" and
+    // "MovingFloe", enemies "L1_ENEMY1" and "L1_ENEMY2". Row 0 of `map`
+    // comes first; each line holds 12 letters.
+    static BoardDescription SmallBoard(const std::vector<std::string>& map);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -27,12 +35,6 @@ protected:
     // Writes a file under the working folder and returns its full path.
     std::string Write(const std::string& relative, const std::string& contents) { return dir.Write(relative, contents); }
 
-    // A board with the header values of a small test board: 60 s level,
-    // 10 s floe life, 5 s under water, no sinking (MaxDisabledPlatforms 0),
-    // no quota, no enemies or bonuses beyond the map, floes "Floe" and
-    // "MovingFloe", enemies "L1_ENEMY1" and "L1_ENEMY2". Row 0 of `map`
-    // comes first; each line holds 12 letters.
-    static BoardDescription SmallBoard(const std::vector<std::string>& map);
     // Writes `board` as "Board<number>.txt" of the profile's difficulty.
     void WriteTextBoard(const BoardDescription& board, int number = 1);
     // Writes it and loads it with LoadBoard.
