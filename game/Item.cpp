@@ -1,7 +1,6 @@
 #include "game/Item.h"
 
 #include "app/Hud.h"
-#include "app/Profiles.h"
 #include "audio/Effects.h"
 #include "game/Board.h"
 #include "game/Heroe.h"
@@ -93,13 +92,6 @@ bool TakeLoad(CGHeroe& hero, const CGFishObject& item, int variant)
         hero.moveDuration = kMoveMarlin;
     }
     return true;
-}
-
-// Difficulty of the current profile; 0 without one.
-int CurrentDifficulty()
-{
-    const UserProfile* profile = CurrentProfile();
-    return profile ? profile->difficulty : 0;
 }
 
 // The untimed bonuses: an extra life and the diamonds.

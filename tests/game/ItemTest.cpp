@@ -330,6 +330,36 @@ TEST_F(ItemTest, AnItemUnderAStandingHeroIsHiddenUntilHeLeaves)
     EXPECT_TRUE(Queued(fish));
 }
 
+TEST_F(ItemTest, AFishThatDoesNotFitStaysHiddenUnderTheHeroUntilHeLeaves)
+{
+    std::vector<std::string> map(12, "000000000000");
+    map[8] = "000FFH000000";
+    WriteTextBoard(SmallBoard(map));
+    StartLevel(1);
+    ASSERT_EQ(theHero->capacity, 1);
+    RunFrames(1);
+    // Jumps and plays until he stands again.
+    const auto jump = [this](int direction) {
+        theHero->Move(direction);
+        for (int i = 0; i < 40 && (theHero->state != HS_STANDING || theHero->moveStart != 0); ++i)
+            RunFrames(1);
+        ASSERT_EQ(theHero->state, HS_STANDING);
+    };
+    jump(MOVE_LEFT);
+    EXPECT_EQ(theHero->fishCarried, 1);
+    EXPECT_EQ(FindItem(4, 8), nullptr);
+    jump(MOVE_LEFT);
+    CGFishObject* second = FindItem(3, 8);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(theHero->fishCarried, 1);
+    RunFrames(3);
+    EXPECT_FALSE(Queued(*second));
+    jump(MOVE_RIGHT);
+    RunFrames(1);
+    EXPECT_TRUE(Queued(*second));
+    EXPECT_EQ(FindItem(3, 8), second);
+}
+
 TEST_F(ItemTest, ItemsLoopTheirAnimation)
 {
     LoadMap(kItemMap);
