@@ -298,19 +298,25 @@ void CGEnemy::UpdateJump()
 
 void CGEnemy::Arrive()
 {
-    StepCell(direction, column, row);
-    body->SetX(CellCentre(column));
-    body->SetZ(CellCentre(row));
-    CGPlatformObject* floe =
-        IsInsideBoard(column, row) && (CellFlags(column, row) & CELL_SOLID) ? FindPlatform(column, row) : nullptr;
+    int arrivalColumn = column;
+    int arrivalRow = row;
+    StepCell(direction, arrivalColumn, arrivalRow);
+    body->SetX(CellCentre(arrivalColumn));
+    body->SetZ(CellCentre(arrivalRow));
+    CGPlatformObject* floe = IsInsideBoard(arrivalColumn, arrivalRow) &&
+                                     (CellFlags(arrivalColumn, arrivalRow) & CELL_SOLID)
+                                 ? FindPlatform(arrivalColumn, arrivalRow)
+                                 : nullptr;
     if (!floe) {
         // Nothing to land on: it ends in the water like a killed enemy.
-        currentPlatform = nullptr;
-        jumpStart = 0;
         KillEnemy();
+        column = arrivalColumn;
+        row = arrivalRow;
         body->Submit();
         return;
     }
+    column = arrivalColumn;
+    row = arrivalRow;
     currentPlatform = floe;
     CreateEffectAt("P_PLUSK", floe->GetX(), waterLevel + 0.5f, floe->GetZ());
     KeepAfloat(*floe);
@@ -331,7 +337,7 @@ void CGEnemy::KillEnemy()
     if (currentPlatform)
         currentPlatform->ReleasePlatform();
     LeaveCell();
-    if (state == ES_JUMPING && jumpStart != 0) {
+    if (state == ES_JUMPING) {
         // Killed in the air: the cell it was jumping to is free again.
         int targetColumn = column;
         int targetRow = row;

@@ -156,52 +156,31 @@ void CGHeroe::KillByEnemy()
 {
     if (state == HS_KILLED)
         return;
-    state = HS_KILLED;
     if (body) {
-        body->SetYaw(0.0f);
         deathPos[0] = body->GetX();
         deathPos[1] = body->GetZ();
     }
-    PlaySlot(HERO_SLOT_KILLED);
-    PlayEffect("WAVE_DeadEnemy");
-    if (theWife)
-        theWife->WifeMourn();
-    StopWarningSound();
+    EndLevelWith(HS_KILLED, HERO_SLOT_KILLED, "WAVE_DeadEnemy", &CGWife::WifeMourn);
 }
 
-void CGHeroe::TimeOver()
-{
-    state = HS_TIME_OVER;
-    if (body)
-        body->SetYaw(0.0f);
-    PlaySlot(HERO_SLOT_TIME_OVER);
-    PlayEffect("WAVE_HeroeDeath");
-    if (theWife)
-        theWife->WifeMourn();
-    StopWarningSound();
-}
+void CGHeroe::TimeOver() { EndLevelWith(HS_TIME_OVER, HERO_SLOT_TIME_OVER, "WAVE_HeroeDeath", &CGWife::WifeMourn); }
 
-void CGHeroe::Drown()
-{
-    state = HS_DROWNED;
-    if (body)
-        body->SetYaw(0.0f);
-    PlaySlot(HERO_SLOT_DROWNED);
-    PlayEffect("WAVE_DeadEnemy");
-    if (theWife)
-        theWife->WifeMourn();
-    StopWarningSound();
-}
+void CGHeroe::Drown() { EndLevelWith(HS_DROWNED, HERO_SLOT_DROWNED, "WAVE_DeadEnemy", &CGWife::WifeMourn); }
 
 void CGHeroe::CompleteLevel()
 {
-    state = HS_COMPLETE;
+    EndLevelWith(HS_COMPLETE, HERO_SLOT_COMPLETE, "WAVE_LevelComplete", &CGWife::WifeCheer);
+}
+
+void CGHeroe::EndLevelWith(int endState, int slot, const char* sound, void (CGWife::*wifeAnswer)())
+{
+    state = endState;
     if (body)
         body->SetYaw(0.0f);
-    PlaySlot(HERO_SLOT_COMPLETE);
-    PlayEffect("WAVE_LevelComplete");
+    PlaySlot(slot);
+    PlayEffect(sound);
     if (theWife)
-        theWife->WifeCheer();
+        (theWife->*wifeAnswer)();
     StopWarningSound();
 }
 

@@ -9,6 +9,7 @@
 
 class CGPlatformObject;
 class CGEnemy;
+class CGWife;
 class CModel;
 
 enum HeroState : int {
@@ -97,6 +98,9 @@ public:
     float deathPos[2] = {0, 0};
 
 private:
+    // The level ends for him: the state, facing the camera, its animation
+    // and sound, the wife's answer; the time warning stops.
+    void EndLevelWith(int endState, int slot, const char* sound, void (CGWife::*wifeAnswer)());
     void CheckEnemyContact();
     // An enemy he meets: the helmet kills it (and counts it); true when it
     // was killed, false when he has no helmet.

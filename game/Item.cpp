@@ -1,7 +1,6 @@
 #include "game/Item.h"
 
 #include "app/Hud.h"
-#include "app/Profiles.h"
 #include "audio/Effects.h"
 #include "game/Board.h"
 #include "game/Heroe.h"
@@ -46,6 +45,13 @@ const ItemKindInfo* FindKind(int kind)
         if (info.kind == kind)
             return &info;
     return nullptr;
+}
+
+// Name of the sparkle effect over an item kind, or null when it has none.
+const char* SparkleName(int kind)
+{
+    const ItemKindInfo* info = FindKind(kind);
+    return info ? info->sparkle : nullptr;
 }
 
 constexpr unsigned char kAllBonusFlags = HB_HELMET | HB_FREEZE | HB_TIME_STOP | HB_DOUBLE;
@@ -95,13 +101,6 @@ bool TakeLoad(CGHeroe& hero, const CGFishObject& item, int variant)
     return true;
 }
 
-// Difficulty of the current profile; 0 without one.
-int CurrentDifficulty()
-{
-    const UserProfile* profile = CurrentProfile();
-    return profile ? profile->difficulty : 0;
-}
-
 // The untimed bonuses: an extra life and the diamonds.
 void TakeInstantBonus(CGHeroe& hero, int kind)
 {
@@ -132,12 +131,6 @@ const char* ItemObjectName(int kind, int fishNumber)
     return info ? info->objectName : nullptr;
 }
 
-const char* ItemSparkleName(int kind)
-{
-    const ItemKindInfo* info = FindKind(kind);
-    return info ? info->sparkle : nullptr;
-}
-
 CGFishObject::CGFishObject() = default;
 
 CGFishObject::~CGFishObject() { RemoveSparkle(); }
@@ -162,7 +155,7 @@ void CGFishObject::InitItem(int newColumn, int newRow)
 
 void CGFishObject::StartSparkle()
 {
-    if (const char* name = ItemSparkleName(kind))
+    if (const char* name = SparkleName(kind))
         sparkle = CreateEffectAt(name, x, y, z);
 }
 

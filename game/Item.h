@@ -42,8 +42,6 @@ enum TakeVariant : int {
 
 // Object definition name of an item kind ("Fish%d" for fish), or null.
 const char* ItemObjectName(int kind, int fishNumber = 1);
-// Name of the sparkle effect over an item kind, or null when it has none.
-const char* ItemSparkleName(int kind);
 
 // The hero lands on an item; true when it was taken (it then played its
 // own sound and the hero plays none).

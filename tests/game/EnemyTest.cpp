@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, EnemyClosedCellTest,
 
 TEST_F(EnemyTest, AFloeSinkingUnderAnIdleEnemyCarriesIt)
 {
-    LoadEnemies(MapAround('E', '1'));
+    LoadEnemies(MapAround('E', '1'), "L1_ENEMY1", 1000);
     CGEnemy& enemy = Enemy();
     CGPlatformObject* floe = FindPlatform(5, 5);
     // As if the enemy had jumped here onto a plain floe that now sinks.
@@ -363,11 +363,13 @@ TEST_F(EnemyTest, AFloeSinkingUnderAnIdleEnemyCarriesIt)
     floe->state = PS_SINKING;
     Step(1);
     EXPECT_EQ(floe->kind, PLATFORM_CARRIER);
-    const float y = floe->GetY();
-    Step(200);
-    EXPECT_GE(floe->GetY(), y - 1.5f);
-    EXPECT_EQ(enemy.state == ES_IDLE || enemy.state == ES_JUMPING, true);
-    EXPECT_EQ(enemy.dead, 0);
+    // A carrier only bobs: it comes back up and stays.
+    Step(300);
+    EXPECT_EQ(floe->kind, PLATFORM_CARRIER);
+    EXPECT_GE(floe->GetY(), -1.0f);
+    EXPECT_EQ(board.cellState[5][5] & CELL_SOLID, CELL_SOLID);
+    EXPECT_EQ(enemy.state, ES_IDLE);
+    EXPECT_FLOAT_EQ(enemy.body->GetY(), floe->GetY() + 1.0f);
 }
 
 TEST_F(EnemyTest, FrozenEnemiesStandStillInTheirSecondTexture)

@@ -271,6 +271,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ExpireCase{"FastMoveEndsUnderAMarlin", kMoveMarlin, HB_DOUBLE, 2, 30501, kMoveMarlin, 0, 1, true}),
     [](const testing::TestParamInfo<ExpireCase>& info) { return info.param.name; });
 
+TEST_F(ItemTest, EveryKindHasItsObjectName)
+{
+    EXPECT_STREQ(ItemObjectName(ITEM_FISH, 1), "Fish1");
+    EXPECT_STREQ(ItemObjectName(ITEM_FISH, 5), "Fish5");
+    EXPECT_EQ(ItemObjectName(ITEM_FISH, 6), nullptr);
+    EXPECT_EQ(ItemObjectName(ITEM_FISH, 0), nullptr);
+    EXPECT_STREQ(ItemObjectName(ITEM_MARLIN), "Marlin");
+    EXPECT_STREQ(ItemObjectName(ITEM_SNOW_STORM), "SnowStormBonus");
+    EXPECT_STREQ(ItemObjectName(ITEM_LARGE_DIAMOND), "LargeDiamondBonus");
+    // Counted by board files, but nothing exists to place.
+    EXPECT_EQ(ItemObjectName(ITEM_MULTIPLEX), nullptr);
+}
+
 TEST_F(ItemTest, WithoutABonusNothingExpires)
 {
     gameClock = kNow;
@@ -328,6 +341,36 @@ TEST_F(ItemTest, AnItemUnderAStandingHeroIsHiddenUntilHeLeaves)
     theHero->moveStart = static_cast<int>(gameClock);
     Step(1);
     EXPECT_TRUE(Queued(fish));
+}
+
+TEST_F(ItemTest, AFishThatDoesNotFitStaysHiddenUnderTheHeroUntilHeLeaves)
+{
+    std::vector<std::string> map(12, "000000000000");
+    map[8] = "000FFH000000";
+    WriteTextBoard(SmallBoard(map));
+    StartLevel(1);
+    ASSERT_EQ(theHero->capacity, 1);
+    RunFrames(1);
+    // Jumps and plays until he stands again.
+    const auto jump = [this](int direction) {
+        theHero->Move(direction);
+        for (int i = 0; i < 40 && (theHero->state != HS_STANDING || theHero->moveStart != 0); ++i)
+            RunFrames(1);
+        ASSERT_EQ(theHero->state, HS_STANDING);
+    };
+    jump(MOVE_LEFT);
+    EXPECT_EQ(theHero->fishCarried, 1);
+    EXPECT_EQ(FindItem(4, 8), nullptr);
+    jump(MOVE_LEFT);
+    CGFishObject* second = FindItem(3, 8);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(theHero->fishCarried, 1);
+    RunFrames(3);
+    EXPECT_FALSE(Queued(*second));
+    jump(MOVE_RIGHT);
+    RunFrames(1);
+    EXPECT_TRUE(Queued(*second));
+    EXPECT_EQ(FindItem(3, 8), second);
 }
 
 TEST_F(ItemTest, ItemsLoopTheirAnimation)

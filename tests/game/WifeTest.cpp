@@ -149,12 +149,21 @@ TEST_P(WifeLoopTest, HurryAndCheerLoopMourningHoldsItsLastFrame)
 {
     Instance().PlayClip(GetParam().slot);
     const AnimationClip clip = Instance().clips[GetParam().slot];
-    const int frames = (clip.lastFrame - clip.firstFrame) * 40 / 25 + 10;
-    Step(frames);
-    EXPECT_EQ(Slot(), GetParam().slot);
+    int restarts = 0;
+    float previous = Instance().time;
+    // Twice through the clip, a frame of animation per step.
+    for (int i = 0; i < 2 * (clip.lastFrame - clip.firstFrame) + 5; ++i) {
+        Step(1);
+        ASSERT_EQ(Slot(), GetParam().slot);
+        EXPECT_GE(Instance().time, static_cast<float>(clip.firstFrame));
+        EXPECT_LE(Instance().time, static_cast<float>(clip.lastFrame));
+        restarts += Instance().time < previous;
+        previous = Instance().time;
+    }
     if (GetParam().loops) {
-        EXPECT_LT(Instance().time, static_cast<float>(clip.firstFrame + 20));
+        EXPECT_EQ(restarts, 2);
     } else {
+        EXPECT_EQ(restarts, 0);
         EXPECT_FLOAT_EQ(Instance().time, static_cast<float>(clip.lastFrame));
     }
 }
