@@ -28,12 +28,6 @@ void WalkBackwards(std::vector<std::unique_ptr<T>>& list, Gone gone, Update upda
     }
 }
 
-void SetFogEnabled(bool enabled)
-{
-    if (device)
-        device->SetRenderState(D3DRS_FOGENABLE, enabled ? TRUE : FALSE);
-}
-
 bool IsOn(const CGEnemy& enemy, int column, int row) { return enemy.column == column && enemy.row == row; }
 bool IsGoneOrDying(const CGEnemy& enemy) { return enemy.dead || enemy.state == ES_DYING; }
 
@@ -77,14 +71,20 @@ void RunPlayWorld()
     UpdateBoard();
     if (theHero && theHero->UpdateHero() == 0 && (levelEndTime == 0 || board.isScripted))
         levelEndTime = static_cast<std::int32_t>(gameClock);
-    SetFogEnabled(true);
+    // Without a device (the game-flow tests) the world still runs, unseen.
+    if (!device) {
+        if (theWife)
+            theWife->UpdateWife();
+        return;
+    }
+    device->SetRenderState(D3DRS_FOGENABLE, TRUE);
     if (theWife) {
         theWife->UpdateWife();
         theWife->DrawWife();
     }
     DrawOpaqueObjects();
     DrawBlendedObjects();
-    SetFogEnabled(false);
+    device->SetRenderState(D3DRS_FOGENABLE, FALSE);
 }
 
 bool WarningSoundWanted()
