@@ -28,8 +28,26 @@ void WalkBackwards(std::vector<std::unique_ptr<T>>& list, Gone gone, Update upda
     }
 }
 
-bool IsOn(const CGEnemy& enemy, int column, int row) { return enemy.column == column && enemy.row == row; }
+template <typename T>
+bool IsOn(const T& object, int column, int row)
+{
+    return object.column == column && object.row == row;
+}
+
 bool IsGoneOrDying(const CGEnemy& enemy) { return enemy.dead || enemy.state == ES_DYING; }
+
+// The first element of a list on the cell that `counts` accepts; null
+// outside the grid.
+template <typename T, typename Counts>
+T* FirstOnCell(const std::vector<std::unique_ptr<T>>& list, int column, int row, Counts counts)
+{
+    if (!IsInsideBoard(column, row))
+        return nullptr;
+    for (const auto& element : list)
+        if (IsOn(*element, column, row) && counts(*element))
+            return element.get();
+    return nullptr;
+}
 
 } // namespace
 
@@ -97,22 +115,12 @@ bool WarningSoundWanted()
 
 CGPlatformObject* FindPlatform(int column, int row)
 {
-    if (!IsInsideBoard(column, row))
-        return nullptr;
-    for (const auto& platform : board.platforms)
-        if (platform->column == column && platform->row == row && !IsRemoved(*platform))
-            return platform.get();
-    return nullptr;
+    return FirstOnCell(board.platforms, column, row, [](const CGPlatformObject& p) { return !IsRemoved(p); });
 }
 
 CGEnemy* FindEnemyAt(int column, int row)
 {
-    if (!IsInsideBoard(column, row))
-        return nullptr;
-    for (const auto& enemy : board.enemies)
-        if (IsOn(*enemy, column, row) && !IsGoneOrDying(*enemy))
-            return enemy.get();
-    return nullptr;
+    return FirstOnCell(board.enemies, column, row, [](const CGEnemy& e) { return !IsGoneOrDying(e); });
 }
 
 CGEnemy* FindEnemy(int type, int column, int row)
@@ -134,12 +142,7 @@ CGEnemy* FindEnemy(int type, int column, int row)
 
 CGFishObject* FindItem(int column, int row)
 {
-    if (!IsInsideBoard(column, row))
-        return nullptr;
-    for (const auto& item : board.items)
-        if (item->column == column && item->row == row && !IsRemoved(*item))
-            return item.get();
-    return nullptr;
+    return FirstOnCell(board.items, column, row, [](const CGFishObject& i) { return !IsRemoved(i); });
 }
 
 void RemoveItem(CGFishObject& item)

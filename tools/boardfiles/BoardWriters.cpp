@@ -1,4 +1,5 @@
 #include "tools/boardfiles/BoardWriters.h"
+#include "app/BinaryIO.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -53,12 +54,7 @@ void AppendEnemy(std::string& text, int number, const BoardEnemyType& e)
 class RecordWriter {
 public:
     explicit RecordWriter(std::string& bytes) : bytes_(bytes) {}
-    void Int(int value)
-    {
-        const auto bits = static_cast<std::uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes_.push_back(static_cast<char>((bits >> shift) & 0xFF));
-    }
+    void Int(int value) { AppendInt32(bytes_, value); }
     void Float(float value)
     {
         int bits = 0;
