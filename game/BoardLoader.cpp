@@ -1,15 +1,12 @@
 #include "game/BoardLoader.h"
+#include "game/BoardObjects.h"
 #include "game/Board.h"
 #include "game/Enemy.h"
-#include "game/Heroe.h"
 #include "game/Item.h"
 #include "game/Level.h"
 #include "game/LevelRuntime.h"
-#include "game/PlacementSeed.h"
 #include "game/Platform.h"
-#include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/Random.h"
 #include "render/RenderDevice.h"
 #include "render/RenderGlobals.h"
 #include "render/Water.h"
@@ -31,10 +28,6 @@ const FinalBoardEnemy finalBoardEnemies[2][3] = {
 };
 
 namespace {
-
-constexpr float kPlatformY = 0.0f;
-constexpr float kItemY = 16.0f;
-constexpr float kHiddenPlatformScale = 0.001f;
 
 // What one map letter makes: a platform of a kind (0: none), an item of a
 // kind (ITEM_FISH: a fish of random number) and an enemy type.
@@ -79,99 +72,11 @@ const LetterRule* RuleOf(int letter)
     return nullptr;
 }
 
-// The letter a randomly placed bonus gives its cell; 0 for a kind that
-// places nothing.
-int BonusLetter(int kind)
-{
-    switch (kind) {
-    case ITEM_VIKING_HELMET: return 'V';
-    case ITEM_SUPER_HEROE: return 'S';
-    case ITEM_SNOW_STORM: return 'R';
-    case ITEM_ADD_LIFE: return 'A';
-    case ITEM_FAST_MOVE: return 'T';
-    case ITEM_MORE_FISHES: return 'O';
-    case ITEM_SMALL_DIAMOND: return 'z';
-    case ITEM_LARGE_DIAMOND: return 'Z';
-    default: return 0;
-    }
-}
-
-// Seconds of a board file in milliseconds, kept within an int.
-int Milliseconds(int seconds)
-{
-    const std::int64_t ms = static_cast<std::int64_t>(seconds) * 1000;
-    return static_cast<int>(std::clamp<std::int64_t>(ms, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 D3DCOLOR Rgb(int r, int g, int b)
 {
     return (static_cast<D3DCOLOR>(r) & 0xFF) << 16 | (static_cast<D3DCOLOR>(g) & 0xFF) << 8 | (static_cast<D3DCOLOR>(b) & 0xFF);
 }
 
-float CellX(int column) { return CELL_SIZE * static_cast<float>(column); }
-float CellZ(int row) { return CELL_SIZE * static_cast<float>(row); }
-
-void AddPlatform(const std::string& objectName, int kind, int column, int row)
-{
-    auto platform = std::make_unique<CGPlatformObject>();
-    platform->Load(objectName);
-    platform->kind = kind;
-    if (!platform->instance)
-        return;
-    if (kind == PLATFORM_HIDDEN)
-        platform->SetScale(kHiddenPlatformScale);
-    platform->InitPlatform(column, row);
-    platform->SetPosition(CellX(column), kPlatformY, CellZ(row));
-    platform->SetYaw(static_cast<float>(GameRand() % 360) * kDegree);
-    board.platforms.push_back(std::move(platform));
-}
-
-void AddItem(int kind, int fishNumber, int column, int row)
-{
-    auto item = std::make_unique<CGFishObject>();
-    if (const char* name = ItemObjectName(kind, fishNumber))
-        item->Load(name);
-    item->kind = kind;
-    item->fishNumber = fishNumber;
-    item->SetPosition(CellX(column), kItemY, CellZ(row));
-    item->InitItem(column, row);
-    board.items.push_back(std::move(item));
-}
-
-void AddFish(int column, int row) { AddItem(ITEM_FISH, GameRand() % 5 + 1, column, row); }
-
-struct EnemyLook {
-    std::string objectName;
-    int idleFirst, idleLast, jumpFirst, jumpLast, deathFirst, deathLast;
-    float crouch;
-};
-
-EnemyLook HeaderLook(const BoardEnemyType& type)
-{
-    return {type.objectName, type.idleFirst, type.idleLast, type.jumpFirst,
-            type.jumpLast,   type.deathFirst, type.deathLast, type.crouch};
-}
-
-EnemyLook FinalBoardLook(const FinalBoardEnemy& row)
-{
-    return {row.objectName, row.idleFirst, row.idleLast, row.jumpFirst, row.jumpLast, row.deathFirst, row.deathLast, row.crouch};
-}
-
-void AddEnemy(int type, int idleSeconds, int demoMark, const EnemyLook& look, int column, int row)
-{
-    auto enemy = std::make_unique<CGEnemy>();
-    enemy->type = type;
-    enemy->idleTime = Milliseconds(idleSeconds);
-    enemy->demoMark = demoMark;
-    enemy->PlaceEnemy(column, row, look.objectName);
-    enemy->SetIdleAnim(look.idleFirst, look.idleLast);
-    enemy->SetJumpAnim(look.jumpFirst, look.jumpLast, look.crouch);
-    enemy->SetDeathAnim(look.deathFirst, look.deathLast);
-    enemy->StartIdle();
-    board.enemies.push_back(std::move(enemy));
-}
-
-// What the map placed, for the random fill.
 struct MapCounts {
     int fish = 0; // a marlin counts 5
     int enemies[2] = {};
@@ -288,41 +193,6 @@ void PlaceRandomEnemies(const BoardDescription& d, const MapCounts& counts, bool
     }
 }
 
-// Cells whose letter is '1', in row-major order (index 12 * row + column),
-// without the hero start cell and, for fish, without enemy cells.
-std::vector<int> PlainCells(bool avoidEnemies)
-{
-    std::vector<int> cells;
-    for (int row = 0; row < BOARD_SIZE; ++row) {
-        for (int column = 0; column < BOARD_SIZE; ++column) {
-            if (board.cellLetter[column][row] != '1')
-                continue;
-            if (column == board.heroStartColumn && row == board.heroStartRow)
-                continue;
-            if (avoidEnemies && (board.cellState[column][row] & (CELL_ENEMY | CELL_ENEMY_TARGET)))
-                continue;
-            cells.push_back(BOARD_SIZE * row + column);
-        }
-    }
-    return cells;
-}
-
-// Takes a random cell off the list.
-int PickCell(std::vector<int>& cells)
-{
-    const std::uint32_t pick = static_cast<std::uint32_t>(GameRand()) + placementSeed;
-    const auto at = cells.begin() + static_cast<std::ptrdiff_t>(pick % cells.size());
-    const int cell = *at;
-    cells.erase(at);
-    return cell;
-}
-
-void MakeCarrier(int column, int row)
-{
-    if (CGPlatformObject* platform = FindPlatform(column, row))
-        platform->kind = PLATFORM_CARRIER;
-}
-
 } // namespace
 
 void BuildBoard(const BoardDescription& d, bool finalBoard)
@@ -396,92 +266,3 @@ void LoadBoard(int boardNumber)
     BuildBoard(description, boardNumber == kFinalBoard);
 }
 
-void PlaceRandomFish(int fishCount, int marlinCount)
-{
-    std::vector<int> cells = PlainCells(true);
-    if (cells.empty())
-        return;
-    for (int i = 0; i < fishCount && !cells.empty(); ++i) {
-        const int cell = PickCell(cells);
-        const int column = cell % BOARD_SIZE, row = cell / BOARD_SIZE;
-        board.cellLetter[column][row] = 'F';
-        AddFish(column, row);
-        MakeCarrier(column, row);
-        SetCellFlags(column, row, CELL_SOLID);
-    }
-    for (int i = 0; i < marlinCount && !cells.empty(); ++i) {
-        const int cell = PickCell(cells);
-        const int column = cell % BOARD_SIZE, row = cell / BOARD_SIZE;
-        board.cellLetter[column][row] = 'M';
-        AddItem(ITEM_MARLIN, 1, column, row);
-        MakeCarrier(column, row);
-    }
-}
-
-void PlaceRandomBonuses(int kind, int count)
-{
-    const int letter = BonusLetter(kind);
-    if (count <= 0 || letter == 0)
-        return;
-    std::vector<int> cells = PlainCells(false);
-    for (int i = 0; i < count && !cells.empty(); ++i) {
-        const int cell = PickCell(cells);
-        const int column = cell % BOARD_SIZE, row = cell / BOARD_SIZE;
-        board.cellLetter[column][row] = letter;
-        AddItem(kind, 1, column, row);
-        MakeCarrier(column, row);
-        SetCellFlags(column, row, CELL_SOLID);
-    }
-}
-
-int FindEnemyCell(int& column, int& row)
-{
-    // One pass over the lists instead of a search per cell: the first live
-    // platform of each cell, and the cells items and enemies stand on.
-    const CGPlatformObject* platformAt[BOARD_SIZE][BOARD_SIZE] = {};
-    bool taken[BOARD_SIZE][BOARD_SIZE] = {};
-    for (const auto& platform : board.platforms)
-        if (IsInsideBoard(platform->column, platform->row) && !(platform->flags & kRemovedFlag) &&
-            !platformAt[platform->column][platform->row])
-            platformAt[platform->column][platform->row] = platform.get();
-    const auto take = [&taken](int c, int r) {
-        if (IsInsideBoard(c, r))
-            taken[c][r] = true;
-    };
-    for (const auto& item : board.items)
-        take(item->column, item->row);
-    for (const auto& enemy : board.enemies)
-        take(enemy->column, enemy->row);
-    take(board.heroStartColumn, board.heroStartRow);
-    if (theHero)
-        take(theHero->column, theHero->row);
-
-    std::vector<int> cells;
-    for (int r = 0; r < BOARD_SIZE; ++r) {
-        for (int c = 0; c < BOARD_SIZE; ++c) {
-            const int flags = board.cellState[c][r];
-            if (!(flags & CELL_PLATFORM) || (flags & (CELL_HIDDEN | CELL_ENEMY | CELL_ENEMY_TARGET)) || taken[c][r])
-                continue;
-            if (platformAt[c][r] && platformAt[c][r]->kind == PLATFORM_PLAIN)
-                cells.push_back(BOARD_SIZE * r + c);
-        }
-    }
-    if (cells.empty())
-        return 0;
-    const int cell = cells[timeGetTime() % cells.size()];
-    column = cell % BOARD_SIZE;
-    row = cell / BOARD_SIZE;
-    return 1;
-}
-
-int GetHeroStartCell(int& column, int& row)
-{
-    if (board.heroStartColumn >= 0 && board.heroStartRow >= 0) {
-        column = board.heroStartColumn;
-        row = board.heroStartRow;
-        return 1;
-    }
-    row = 9;
-    column = GameRand() % 2 == 0 ? 6 : 5;
-    return 1;
-}
