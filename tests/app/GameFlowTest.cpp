@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/PlatformState.h"
 #include "render/RenderGlobals.h"
+#include "support/RecordingDevice.h"
 #include "ui/MainMenu.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,13 @@ protected:
             p = UserProfile{};
         currentUser = -1;
         SetClock(&clock);
+        // The play frame draws the world.
+        ASSERT_TRUE(recording.Open());
     }
     void TearDown() override
     {
         ResetLevelState();
+        recording.Close();
         ResetPlatformState();
     }
 
@@ -54,6 +58,7 @@ protected:
     }
 
     VirtualClock clock{5000};
+    RecordingRenderDevice recording;
 };
 
 } // namespace
