@@ -1,6 +1,7 @@
 #include "app/GameFlow.h"
 #include "app/Hud.h"
 #include "app/LevelScreens.h"
+#include "app/PlayingFrame.h"
 #include "app/state/DisplaySetup.h"
 #include "app/state/GameState.h"
 #include "app/state/Profiles.h"
@@ -127,17 +128,7 @@ void UpdateGameState()
         break;
     case GS_PLAYING:
         cursorVisible = 0;
-        if (appPaused)
-            frameTime = 0;
-        gameClock += frameTime;
-        UpdateHeroControl();
-        if (board.isScripted) {
-            DrawScriptedScene();
-        } else {
-            DrawPlayScene();
-            SetScoreDisplay(score);
-        }
-        EvaluateLevelEnd();
+        UpdatePlaying();
         break;
     case GS_LEVEL_END:
         cursorVisible = 0;

@@ -1,8 +1,9 @@
 #include "app/Hud.h"
+#include "game/LevelRuntime.h"
 
-// The play field's HUD (clock, bonus, lives, fish row, score, minimap) is
-// drawn here once boards are played; without a level there is nothing.
-void DrawPlayScene() {}
-void DrawScriptedScene() {}
+// The world part of the play frame; the HUD over it (clock, bonus, lives,
+// fish row, score, minimap) is drawn here after it.
+void DrawPlayScene() { RunPlayWorld(); }
+void DrawScriptedScene() { RunPlayWorld(); }
 void DrawMenuGround() {}
 void SetScoreDisplay(std::int32_t) {}

@@ -5,11 +5,22 @@
 
 #include <array>
 #include <cmath>
+#include <new>
 
 CGBoard board;
 
 CGBoard::CGBoard() = default;
 CGBoard::~CGBoard() = default;
+
+void ResetBoard()
+{
+    // Objects first: their destructors may still look at the board.
+    board.platforms.clear();
+    board.items.clear();
+    board.enemies.clear();
+    board.~CGBoard();
+    new (&board) CGBoard();
+}
 
 int CellFlags(int column, int row) { return IsInsideBoard(column, row) ? board.cellState[column][row] : 0; }
 

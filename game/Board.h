@@ -89,6 +89,14 @@ struct CGBoard {
 
 extern CGBoard board;
 
+// Scene-object flag of an item or platform that is gone: still in its list
+// until UpdateBoard deletes it, but no query finds it.
+constexpr unsigned kRemovedFlag = 1;
+
+// Empties the lists and the grids and puts every setting back to its
+// first value (tests, and a fresh run).
+void ResetBoard();
+
 inline bool IsInsideBoard(int column, int row)
 {
     return column >= 0 && column < BOARD_SIZE && row >= 0 && row < BOARD_SIZE;

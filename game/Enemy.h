@@ -40,7 +40,7 @@ public:
     // travelling floe or into the closed cells.
     bool StartJump(int direction);
     void UpdateEnemy();
-    // The caller counts the kill.
+    // The caller counts the kill. Nothing when already dying.
     void KillEnemy();
 
     // Enemies named "L3_ENEMY1" or "L5_ENEMY2" loop their idle animation.
@@ -65,5 +65,28 @@ public:
     CGPlatformObject* currentPlatform = nullptr;
     int enemyClock = 0;
     float deathPos[2] = {0, 0};
+    // Definition name the body was made from.
     std::string objectName;
+
+private:
+    void SetClip(int slot, int first, int last);
+    void Play(int slot);
+    // The slot playing, -1 without a body.
+    int PlayingSlot() const;
+    // Needs a body.
+    const AnimationClip& Clip(int slot) const;
+    // The hero's snow storm stops every idle enemy.
+    bool IsFrozen() const;
+    void AnimateIdle(bool frozen);
+    void UpdateIdle();
+    void Decide();
+    bool IsJumpCandidate(int targetColumn, int targetRow) const;
+    // Jumps to a random candidate neighbour; false when there is none.
+    bool LookForJump();
+    // Clears its standing flags from its cell.
+    void LeaveCell();
+    void UpdateJump();
+    void Arrive();
+    void UpdateDying();
+    void RemoveEnemyBody();
 };

@@ -13,17 +13,26 @@ public:
     // Also removes the sparkle.
     ~CGFishObject() override;
 
-    // The update slot: UpdateItem.
+    // The animation step run by Submit: loops the current clip.
     void Update() override;
 
     void InitItem(int column, int row);
+    // The board's per-frame call: turns and bobs the item and queues it for
+    // drawing (Submit) unless the hero stands on it.
     void UpdateItem();
 
     int column = 0;
     int row = 0;
+    // Owned by the free effects list; removed with RemoveFreeDynamic.
     CGDynamicObject* sparkle = nullptr;
     int kind = 0;
     int fishNumber = 1;
+
+private:
+    void StartSparkle();
+    void RemoveSparkle();
+    // False once the free effects have ended and deleted it on their own.
+    bool SparkleAlive() const;
 };
 
 enum TakeVariant : int {

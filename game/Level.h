@@ -14,8 +14,16 @@ extern std::int32_t tallyAfterDiamonds;
 
 constexpr std::int32_t kLastLevel = 36;
 
+// The difficulty (0..2) of the current profile; 1 without one.
+int CurrentDifficulty();
+
+// Loads the board, lets the hero and the wife in and stores the progress
+// in the current profile.
 void StartLevel(std::int32_t boardNumber);
+// Deletes the hero, the wife, the board's objects and the background.
 void EndLevel();
+// Once the hero's end has come: the next scripted board, a restart after a
+// lost life, or the tally of a won or lost game.
 void EvaluateLevelEnd();
 // Leaves a demonstration board for the next board's intro, with the lives
 // it started with.

@@ -7,11 +7,24 @@ class CGPlatformObject;
 class CGFishObject;
 class CGEnemy;
 
+// The hero enters on the start cell with the lives carried; the level
+// clock starts again.
 void StartHero();
+// After a lost life, on the board as it is now.
 void RestartLevel();
 // Deletes every platform, item and enemy and zeroes cellState.
 void ClearBoard();
+// The level clock, then platforms, items and enemies, each list walked last
+// to first; what was marked removed or dead is deleted here.
 void UpdateBoard();
+// The world part of a play frame: background, UpdateBoard, the hero (noting
+// when his level-ending animation has finished), then under fog the wife
+// and the draw passes.
+void RunPlayWorld();
+// Whether the time-running-out warning should sound this frame: in play,
+// the hero has not completed the level, no time stop, and less than 7 s
+// (but some) left.
+bool WarningSoundWanted();
 
 CGPlatformObject* FindPlatform(int column, int row);
 CGEnemy* FindEnemyAt(int column, int row);

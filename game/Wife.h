@@ -19,14 +19,22 @@ class CGWife {
 public:
     virtual ~CGWife();
 
+    // Creates the body the first time; stands her still at her place.
     void StartWife();
     void UpdateWife();
+    // Opaque states, then every model node with its own texture.
     void DrawWife();
+    // Only over standing still or fidgeting: never over mourning or cheering.
     void WifeHurry();
     void WifeMourn();
     void WifeCheer();
 
     std::unique_ptr<CGObject> body;
+
+private:
+    // The slot playing, -1 without a body.
+    int PlayingSlot() const;
+    void Play(int slot);
 };
 
 extern CGWife* theWife;

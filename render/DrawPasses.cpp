@@ -3,7 +3,7 @@
 #include "render/device/RenderGlobals.h"
 #include "scene/Object.h"
 
-void DrawOpaqueObjects()
+void SetOpaqueDrawStates()
 {
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
     device->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
@@ -14,6 +14,11 @@ void DrawOpaqueObjects()
     device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
     device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
     device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+}
+
+void DrawOpaqueObjects()
+{
+    SetOpaqueDrawStates();
     for (CGObject* object : opaqueList)
         object->Draw();
 }

@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "platform/PlatformState.h"
 #include "render/device/RenderGlobals.h"
+#include "support/RecordingDevice.h"
 #include "ui/MainMenu.h"
 
 #include <gtest/gtest.h>
@@ -37,10 +38,13 @@ protected:
             p = UserProfile{};
         currentUser = -1;
         SetClock(&clock);
+        // The play frame draws the world.
+        ASSERT_TRUE(recording.Open());
     }
     void TearDown() override
     {
         ResetLevelState();
+        recording.Close();
         ResetPlatformState();
     }
 
@@ -58,24 +62,7 @@ protected:
     }
 
     VirtualClock clock{5000};
-};
-
-// A hero standing still at a position, recording the moves given to him.
-class StandingHero : public CGHeroe {
-public:
-    StandingHero(float x, float z) : x_(x), z_(z) {}
-    void Move(int direction) override
-    {
-        moves += std::to_string(direction);
-        moveStart = 1;
-    }
-    bool HasBody() const override { return true; }
-    float PositionX() const override { return x_; }
-    float PositionZ() const override { return z_; }
-    std::string moves;
-
-private:
-    float x_, z_;
+    RecordingRenderDevice recording;
 };
 
 } // namespace
@@ -310,49 +297,6 @@ TEST_F(GameFlowTest, NewGameStartsAtTheFirstLevelWithThreeLives)
     EXPECT_EQ(score, 0);
     EXPECT_EQ(livesCarried, 3);
     EXPECT_EQ(gameState, GS_LEVEL_INTRO);
-}
-
-TEST_F(GameFlowTest, KeysAreGivenInTheOrderLeftRightUpDown)
-{
-    StandingHero hero(100.0f, 100.0f);
-    theHero = &hero;
-    SetKeyDown(VK_RIGHT, true);
-    SetKeyDown(VK_LEFT, true);
-    UpdateHeroControl();
-    EXPECT_EQ(hero.moves, "1");
-    // Moving: no further move until he stands still again.
-    UpdateHeroControl();
-    EXPECT_EQ(hero.moves, "1");
-    hero.moveStart = 0;
-    SetKeyDown(VK_LEFT, false);
-    SetKeyDown(VK_RIGHT, false);
-    SetKeyDown(VK_DOWN, true);
-    UpdateHeroControl();
-    EXPECT_EQ(hero.moves, "13");
-    theHero = nullptr;
-}
-
-TEST_F(GameFlowTest, ScriptedBoardsTakeTheirMovesAfterOneSecond)
-{
-    StandingHero hero(0.0f, 0.0f);
-    theHero = &hero;
-    board.isScripted = 1;
-    board.scriptedMoves = {4, 2};
-    gameClock = 7000;
-    board.levelElapsed = 1000;
-    SetKeyDown(VK_LEFT, true);
-    UpdateHeroControl();
-    EXPECT_EQ(hero.moves, "");
-    board.levelElapsed = 1001;
-    UpdateHeroControl();
-    EXPECT_EQ(hero.moves, "4");
-    hero.moveStart = 0;
-    UpdateHeroControl();
-    hero.moveStart = 0;
-    UpdateHeroControl();
-    EXPECT_EQ(hero.moves, "42");
-    EXPECT_EQ(levelEndTime, 7000);
-    theHero = nullptr;
 }
 
 TEST(Camera, StartsBehindTheHero)

@@ -1,0 +1,219 @@
+#include "GameplayTest.h"
+
+#include "app/GameState.h"
+#include "app/PlayingFrame.h"
+#include "app/Profiles.h"
+#include "game/Board.h"
+#include "game/BoardLoader.h"
+#include "game/Level.h"
+#include "game/PlacementSeed.h"
+#include "platform/PlatformState.h"
+#include "platform/Random.h"
+#include "render/BackgroundObjects.h"
+#include "render/DetailLevel.h"
+#include "render/DrawLists.h"
+#include "render/RenderDevice.h"
+#include "render/RenderGlobals.h"
+#include "render/Water.h"
+#include "resources/ObjectDefinitions.h"
+#include "resources/ResourceState.h"
+#include "scene/DynamicLink.h"
+#include "scene/Mesh.h"
+#include "scene/SceneMaps.h"
+#include "tools/boardfiles/BoardWriters.h"
+#include "tools/meshwriters/MeshWriters.h"
+
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr const char* kModelFile = "MODEL.TXT";
+
+// Every object the gameplay makes by name.
+const char* const kObjectNames[] = {
+    "Heroe", "SlotFish1", "Wife", "Fish1", "Fish2", "Fish3", "Fish4", "Fish5", "Marlin",
+    "AddLifeBonus", "VikingHelmetBonus", "SuperHeroeBonus", "SnowStormBonus", "FastMoveBonus", "MoreFishesBonus",
+    "SmallDiamondBonus", "LargeDiamondBonus", "Mine", "Floe", "MovingFloe", "L1_ENEMY1", "L2_ENEMY1",
+    "L3_ENEMY1", "L1_ENEMY2", "L3_ENEMY2", "L4_ENEMY2", "L5_ENEMY2", "Iceberg",
+};
+
+// A triangle frame that stands still through every animation frame.
+std::unique_ptr<CMesh> Frame(const std::string& name)
+{
+    auto frame = std::make_unique<CMesh>();
+    frame->name = name;
+    frame->flags = MESH_DRAWN;
+    D3DXMatrixIdentity(&frame->matrix);
+    MeshVertex a, b, c;
+    b.x = 8;
+    c.z = 8;
+    for (MeshVertex* v : {&a, &b, &c}) {
+        v->ny = 1;
+        v->diffuse = 0xFFFFFFFF;
+    }
+    b.u = 1;
+    c.v = 1;
+    frame->vertices = {a, b, c};
+    frame->vertexCount = 3;
+    frame->indices = {0, 1, 2};
+    frame->faceCount = 1;
+    frame->keyCount = kTestModelFrames;
+    for (int i = 0; i < kTestModelFrames; ++i) {
+        frame->positionKeys.push_back({i, 0, 0, 0});
+        frame->rotationKeys.push_back({i, 0, 1, 0, 0});
+    }
+    return frame;
+}
+
+// The one model of every test object: a root with the frames the hero
+// ("SLOT1") and the wife ("kokarda", "korale") look up.
+std::string ModelText()
+{
+    auto root = Frame(kModelFile);
+    for (const char* child : {"SLOT1", "kokarda", "korale"})
+        root->AddChild(Frame(child));
+    std::string text, error;
+    if (!FormatTextMesh(*root, {{"SKIN.BMP"}}, text, error))
+        ADD_FAILURE() << error;
+    return text;
+}
+
+std::string Bitmap(unsigned char r, unsigned char g, unsigned char b)
+{
+    const unsigned char pixels[] = {r, g, b, r, g, b, r, g, b, r, g, b};
+    std::string out;
+    stbi_write_bmp_to_func(
+        [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+        &out, 2, 2, 3, pixels);
+    return out;
+}
+
+void ResetGameplayGlobals()
+{
+    ResetLevelState();
+    ClearBackgroundObjects();
+    DeleteAllModelsAndMeshes();
+    ResetResourceState();
+    ClearFrameLists();
+    SetDynamicObjectHooks({});
+    SetCurrentVertexBuffer(nullptr);
+    ResetGameFlow();
+    for (UserProfile& profile : profiles)
+        profile = UserProfile{};
+    currentUser = -1;
+    detailLevel = 1;
+    placementSeed = 0;
+    SeedGameRand();
+    SetWaterLevel(-9.0f);
+    waterColor = 0xFFFFFFFF;
+}
+
+} // namespace
+
+void GameplayTest::SetUp()
+{
+    ResetPlatformState();
+    ResetRenderGlobals();
+    ResetGameplayGlobals();
+    previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    std::strncpy(startDirectory, dir.Path().c_str(), sizeof startDirectory - 1);
+    ASSERT_TRUE(recording.Open());
+    SetClock(&clock);
+    lastFrameTick = timeGetTime();
+
+    const std::int32_t name[kNameLength] = {1, 2, 3, 4, 5};
+    CreateProfile(0, name);
+    SelectProfile(0);
+    SetDifficulty(1);
+
+    Write(std::string("OBX/") + kModelFile, ModelText());
+    Write("Textures/SKIN.BMP", Bitmap(200, 220, 255));
+    Write("Textures/FROZEN.BMP", Bitmap(120, 160, 255));
+    for (const char* object : kObjectNames) {
+        ObjectDefinition definition;
+        definition.name = object;
+        for (char& c : definition.name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        definition.meshFile = kModelFile;
+        definition.texture1 = "SKIN.BMP";
+        definition.texture2 = "FROZEN.BMP";
+        definition.classId = 1;
+        objectDefinitions.push_back(definition);
+    }
+    BuildSineTable();
+}
+
+void GameplayTest::TearDown()
+{
+    ResetGameplayGlobals();
+    recording.Close();
+    std::filesystem::current_path(previousFolder);
+    ResetRenderGlobals();
+    ResetPlatformState();
+}
+
+BoardDescription GameplayTest::SmallBoard(const std::vector<std::string>& map)
+{
+    BoardDescription board;
+    board.platformLifeTime = 10;
+    board.platformBreakTime = 5;
+    board.maxDisabledPlatforms = 0;
+    board.platformObjectName = "Floe";
+    board.movePlatformObjectName = "MovingFloe";
+    board.levelTimeout = 60;
+    board.enemies[0] = {0, "L1_ENEMY1", 5, 40, 89, 0, 22, 0.5f, 89, 114};
+    board.enemies[1] = {0, "L1_ENEMY2", 5, 60, 85, 0, 47, 0.0f, 90, 114};
+    board.waterColor[1] = 40;
+    board.waterColor[2] = 90;
+    board.waterColor[3] = 140;
+    board.fogStart = 600;
+    board.fogEnd = 1400;
+    for (int row = 0; row < 12 && row < static_cast<int>(map.size()); ++row) {
+        EXPECT_EQ(map[static_cast<std::size_t>(row)].size(), 12u) << "map row " << row;
+        for (int column = 0; column < 12 && column < static_cast<int>(map[static_cast<std::size_t>(row)].size());
+             ++column)
+            board.map[static_cast<std::size_t>(12 * row + column)] =
+                static_cast<unsigned char>(map[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    }
+    board.keysRead = kBoardHeaderKeys;
+    board.cellsRead = kBoardCells;
+    return board;
+}
+
+void GameplayTest::WriteTextBoard(const BoardDescription& board, int number)
+{
+    std::string text, error;
+    ASSERT_TRUE(FormatTextBoard(board, text, error)) << error;
+    Write("Board/" + std::to_string(Difficulty()) + "/Board" + std::to_string(number) + ".txt", text);
+}
+
+void GameplayTest::LoadTextBoard(const BoardDescription& board, int number)
+{
+    WriteTextBoard(board, number);
+    LoadBoard(number);
+}
+
+void GameplayTest::RunFrames(int count, int milliseconds)
+{
+    const bool wasPlaying = gameState == GS_PLAYING;
+    for (int i = 0; i < count; ++i) {
+        clock.Advance(static_cast<DWORD>(milliseconds));
+        frameTime = milliseconds;
+        lastFrameTick = timeGetTime();
+        ++frameNumber;
+        ClearFrameLists();
+        GetGraphicsRecorder().Clear();
+        UpdatePlaying();
+        // A level that ended leaves play; the next frame is not a play frame.
+        if (wasPlaying && gameState != GS_PLAYING)
+            return;
+    }
+}
+
+void GameplayTest::SetDifficulty(int difficulty) { profiles[0].difficulty = difficulty; }
+
+int GameplayTest::Difficulty() const { return profiles[0].difficulty; }
