@@ -186,6 +186,33 @@ TEST_F(PictureTextureTest, DxtBlocksLockDecodedAsArgb)
     }
 }
 
+// Levels the loader makes for a DXT1 file keep its clear texels clear.
+TEST_F(PictureTextureTest, MadeDxt1LevelsKeepClearTexels)
+{
+    // 8x8: the left two blocks all clear (three-colour mode, index 3), the
+    // right two opaque red.
+    const Bytes clear = {0x00, 0x00, 0x00, 0xF8, 0xFF, 0xFF, 0xFF, 0xFF};
+    const Bytes red = {0x00, 0xF8, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00};
+    Bytes level0;
+    for (const Bytes* block : {&clear, &red, &clear, &red})
+        level0.insert(level0.end(), block->begin(), block->end());
+    Held<IDirect3DTexture8> texture;
+    ASSERT_EQ(Create(MakeDds(D3DFMT_DXT1, 8, 8, 1, {level0}), &texture), D3D_OK);
+    ASSERT_EQ(texture->GetLevelCount(), 4u);
+    for (UINT level = 1; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        const UINT width = 8u >> level;
+        D3DLOCKED_RECT locked{};
+        ASSERT_EQ(texture->LockRect(level, &locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+        for (UINT y = 0; y < width; ++y)
+            for (UINT x = 0; x < width; ++x) {
+                const DWORD texel = static_cast<const DWORD*>(locked.pBits)[y * UINT(locked.Pitch) / 4 + x];
+                EXPECT_EQ(texel, x < width / 2 ? 0x00000000u : 0xFFFF0000u) << x << "," << y;
+            }
+        ASSERT_EQ(texture->UnlockRect(level), D3D_OK);
+    }
+}
+
 TEST_F(PictureTextureTest, WritingIntoALockedDxtLevelKeepsTheWrite)
 {
     Held<IDirect3DTexture8> texture;
