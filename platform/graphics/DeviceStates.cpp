@@ -48,6 +48,7 @@ bool ValidRenderStateValue(D3DRENDERSTATETYPE state, DWORD value)
         }
     return true;
 }
+
 bool ValidStageState(DWORD stage, DWORD state)
 {
     return stage < MAX_TEXTURE_STAGES && state > 0 && state < STAGE_STATE_COUNT;

@@ -477,12 +477,12 @@ void GlPipeline::ApplySampler(DWORD stage, INativeTexture& native, const Sampler
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, AddressMode(s.addressU));
     if (first || old.addressV != s.addressV)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, AddressMode(s.addressV));
-    // The most detailed level to use is GL's base level.
     if (first || old.borderColour != s.borderColour) {
         GLfloat colour[4];
         ToFloats(s.borderColour, colour);
         glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, colour);
     }
+    // The most detailed level to use is GL's base level.
     if (first || old.maxMipLevel != s.maxMipLevel)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL,
                         GLint(std::min<DWORD>(s.maxMipLevel, texture.Levels() - 1)));
