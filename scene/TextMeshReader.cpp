@@ -214,9 +214,13 @@ bool TextMeshReader::ReadTriangles(CMesh& frame, const SourceLists& lists)
     VertexLookup lookup;
     std::vector<SkinWeight> skin;
     bool valid = true;
+    bool complete = true;
     for (int i = 0; i < count; ++i) {
-        if (!lines_.Next())
-            return false;
+        // A file ending inside the list keeps what was read, cleaned up below.
+        if (!lines_.Next()) {
+            complete = false;
+            break;
+        }
         int n[11] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
         std::sscanf(lines_.c_str(), "%d %d %d %d %d %d %d %d %d %d %d\r\n", &n[0], &n[1], &n[2], &n[3], &n[4],
                     &n[5], &n[6], &n[7], &n[8], &n[9], &n[10]);
@@ -254,7 +258,7 @@ bool TextMeshReader::ReadTriangles(CMesh& frame, const SourceLists& lists)
     frame.skinned = frame.skinned && !frame.vertices.empty();
     frame.vertexCount = static_cast<int>(frame.vertices.size());
     frame.faceCount = static_cast<int>(frame.indices.size() / 3);
-    return true;
+    return complete;
 }
 
 bool TextMeshReader::ReadRecords(CMesh& frame)

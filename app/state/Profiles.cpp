@@ -36,6 +36,15 @@ void AppendRecord(std::string& bytes, const UserProfile& profile)
     AppendInt32(bytes, profile.checkpointLives);
 }
 
+// Whether every code is one the letter glyphs can show.
+bool IsNameDrawable(const std::int32_t (&nameCodes)[kNameLength])
+{
+    for (std::int32_t code : nameCodes)
+        if (code < 0 || code >= kNameCodeCount)
+            return false;
+    return true;
+}
+
 } // namespace
 
 UserProfile profiles[kProfileCount];
@@ -61,12 +70,15 @@ void ReadProfiles()
         return;
     bool complete = true;
     for (UserProfile& profile : profiles) {
-        if (!ReadRecord(file, profile)) {
+        // A record cut off by the end of the file, without a name or with
+        // letters that have no glyph leaves its slot free.
+        UserProfile record;
+        if (!ReadRecord(file, record)) {
             complete = false;
             break;
         }
-        if (IsNameEmpty(profile.nameCodes))
-            profile = UserProfile{};
+        if (!IsNameEmpty(record.nameCodes) && IsNameDrawable(record.nameCodes))
+            profile = record;
     }
     std::int32_t current = -1;
     if (complete && ReadInt32(file, current)) {

@@ -4,6 +4,8 @@
 
 constexpr int kProfileCount = 8;
 constexpr int kNameLength = 5;
+// Letter codes of a name: 0 the blank, 1..26 A..Z.
+constexpr int kNameCodeCount = 27;
 
 // A name is five letter codes: 0 the blank, 1..26 the letters A..Z.
 using NameCodes = std::int32_t[kNameLength];

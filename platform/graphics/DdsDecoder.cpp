@@ -64,8 +64,7 @@ HRESULT DecodeDds(const BYTE* data, UINT size, DecodedPicture* picture)
     const UINT height = Field(data, 12);
     const UINT width = Field(data, 16);
     const D3DFORMAT format = FormatOf(data);
-    if (width == 0 || height == 0 || width > MAX_PICTURE_SIZE || height > MAX_PICTURE_SIZE ||
-        format == D3DFMT_UNKNOWN || (Field(data, 112) & caps2CubeOrVolume))
+    if (!PictureFits(width, height) || format == D3DFMT_UNKNOWN || (Field(data, 112) & caps2CubeOrVolume))
         return D3DXERR_INVALIDDATA;
     UINT levels = (Field(data, 8) & flagMipCount) ? std::max<DWORD>(1, Field(data, 28)) : 1;
     levels = std::min(levels, FullMipCount(width, height));

@@ -5,9 +5,50 @@
 #include "platform/graphics/Buffers.h"
 #include "platform/graphics/Texture.h"
 
+#include <cstdio>
+
 namespace {
 
 bool ValidRenderState(DWORD state) { return state > 0 && state < RENDER_STATE_COUNT; }
+
+// The values a render state of enumerated values takes; every value of
+// states not listed is taken.
+struct ValueRange {
+    D3DRENDERSTATETYPE state;
+    DWORD lowest, highest;
+};
+
+constexpr ValueRange valueRanges[] = {
+    {D3DRS_ZENABLE, D3DZB_FALSE, D3DZB_USEW},
+    {D3DRS_FILLMODE, D3DFILL_POINT, D3DFILL_SOLID},
+    {D3DRS_SHADEMODE, D3DSHADE_FLAT, D3DSHADE_GOURAUD}, // no Phong shading
+    {D3DRS_SRCBLEND, D3DBLEND_ZERO, D3DBLEND_BOTHINVSRCALPHA},
+    {D3DRS_DESTBLEND, D3DBLEND_ZERO, D3DBLEND_SRCALPHASAT},
+    {D3DRS_CULLMODE, D3DCULL_NONE, D3DCULL_CCW},
+    {D3DRS_ZFUNC, D3DCMP_NEVER, D3DCMP_ALWAYS},
+    {D3DRS_ALPHAFUNC, D3DCMP_NEVER, D3DCMP_ALWAYS},
+    {D3DRS_FOGTABLEMODE, D3DFOG_NONE, D3DFOG_LINEAR},
+    {D3DRS_FOGVERTEXMODE, D3DFOG_NONE, D3DFOG_LINEAR},
+    {D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_MATERIAL, D3DMCS_COLOR2},
+    {D3DRS_SPECULARMATERIALSOURCE, D3DMCS_MATERIAL, D3DMCS_COLOR2},
+    {D3DRS_AMBIENTMATERIALSOURCE, D3DMCS_MATERIAL, D3DMCS_COLOR2},
+    {D3DRS_EMISSIVEMATERIALSOURCE, D3DMCS_MATERIAL, D3DMCS_COLOR2},
+    {D3DRS_COLORWRITEENABLE, 0, 0xF},
+};
+
+// A value the backend cannot draw is refused with a warning rather than
+// drawn as something else.
+bool ValidRenderStateValue(D3DRENDERSTATETYPE state, DWORD value)
+{
+    for (const ValueRange& range : valueRanges)
+        if (range.state == state && (value < range.lowest || value > range.highest)) {
+            std::fprintf(stderr, "graphics: render state %u does not take the value %u\n", unsigned(state),
+                         unsigned(value));
+            return false;
+        }
+    return true;
+}
+
 bool ValidStageState(DWORD stage, DWORD state)
 {
     return stage < MAX_TEXTURE_STAGES && state > 0 && state < STAGE_STATE_COUNT;
@@ -118,7 +159,7 @@ HRESULT CDevice::LightEnable(DWORD index, BOOL enable)
 
 HRESULT CDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
 {
-    const bool valid = ValidRenderState(state);
+    const bool valid = ValidRenderState(state) && ValidRenderStateValue(state, value);
     if (valid)
         state_.renderStates[state] = value;
     return Noted(valid ? D3D_OK : D3DERR_INVALIDCALL, GraphicsCall::SetRenderState, {DWORD(state), value});

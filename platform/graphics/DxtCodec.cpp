@@ -92,15 +92,80 @@ void DecodeBlock(D3DFORMAT format, const BYTE* block, DWORD texels[16])
         texels[i] = alpha[i] << 24 | rgb[i];
 }
 
-void EncodeBlock(D3DFORMAT format, const DWORD texels[16], BYTE* block)
+void ToRgba(const DWORD texels[16], BYTE rgba[64])
 {
-    BYTE rgba[64];
     for (int i = 0; i < 16; ++i) {
         rgba[4 * i + 0] = BYTE(texels[i] >> 16);
         rgba[4 * i + 1] = BYTE(texels[i] >> 8);
         rgba[4 * i + 2] = BYTE(texels[i]);
         rgba[4 * i + 3] = BYTE(texels[i] >> 24);
     }
+}
+
+DWORD ColourDistance(DWORD a, DWORD b)
+{
+    DWORD sum = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        sum += DWORD(d * d);
+    }
+    return sum;
+}
+
+// DXT1 keeps one bit of alpha: texels below half alpha become clear.
+bool ClearInDxt1(DWORD texel) { return (texel >> 24) < 128; }
+
+// A DXT1 block with clear texels needs the three-colour mode (first end
+// point not above the second, index 3 clear), which stb_dxt does not make:
+// its end points for the opaque texels are kept and the indices chosen here.
+void EncodeDxt1WithClear(const DWORD texels[16], BYTE* block)
+{
+    const DWORD* firstOpaque = std::find_if_not(texels, texels + 16, ClearInDxt1);
+    std::uint16_t ends[2] = {0, 0};
+    if (firstOpaque != texels + 16) {
+        // Clear texels take an opaque colour so that they do not pull the end points.
+        DWORD opaque[16];
+        for (int i = 0; i < 16; ++i)
+            opaque[i] = ClearInDxt1(texels[i]) ? *firstOpaque : texels[i];
+        BYTE rgba[64];
+        ToRgba(opaque, rgba);
+        BYTE fourColours[8];
+        stb_compress_dxt_block(fourColours, rgba, 0, STB_DXT_HIGHQUAL);
+        const std::uint16_t c0 = std::uint16_t(fourColours[0] | fourColours[1] << 8);
+        const std::uint16_t c1 = std::uint16_t(fourColours[2] | fourColours[3] << 8);
+        ends[0] = std::min(c0, c1);
+        ends[1] = std::max(c0, c1);
+    }
+    const DWORD palette[3] = {Expand565(ends[0]), Expand565(ends[1]),
+                              Mix(Expand565(ends[0]), Expand565(ends[1]), 1, 1, 2)};
+    DWORD bits = 0;
+    for (int i = 0; i < 16; ++i) {
+        DWORD index = 3;
+        if (!ClearInDxt1(texels[i])) {
+            const DWORD rgb = texels[i] & 0xFFFFFF;
+            index = 0;
+            for (DWORD candidate = 1; candidate < 3; ++candidate)
+                if (ColourDistance(palette[candidate], rgb) < ColourDistance(palette[index], rgb))
+                    index = candidate;
+        }
+        bits |= index << (2 * i);
+    }
+    for (int i = 0; i < 2; ++i) {
+        block[2 * i] = BYTE(ends[i]);
+        block[2 * i + 1] = BYTE(ends[i] >> 8);
+    }
+    for (int i = 0; i < 4; ++i)
+        block[4 + i] = BYTE(bits >> (8 * i));
+}
+
+void EncodeBlock(D3DFORMAT format, const DWORD texels[16], BYTE* block)
+{
+    if (format == D3DFMT_DXT1 && std::any_of(texels, texels + 16, ClearInDxt1)) {
+        EncodeDxt1WithClear(texels, block);
+        return;
+    }
+    BYTE rgba[64];
+    ToRgba(texels, rgba);
     if (format == D3DFMT_DXT1) {
         stb_compress_dxt_block(block, rgba, 0, STB_DXT_HIGHQUAL);
         return;

@@ -19,7 +19,7 @@ void ApplyIfChanged(bool valid, const Part& now, Part& last, ApplyFn apply)
 void KeepSettingsWhileOff(PipelineParts& now, const PipelineParts& last)
 {
     if (!now.blend.enable)
-        now.blend = BlendPart{0, last.blend.source, last.blend.dest};
+        now.blend = BlendPart{0, last.blend.source, last.blend.dest, now.blend.writeMask};
     if (!now.alphaTest.enable)
         now.alphaTest = AlphaTestPart{0, last.alphaTest.func, last.alphaTest.ref};
     if (!now.fog.enable) {

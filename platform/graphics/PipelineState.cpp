@@ -113,7 +113,10 @@ PipelineParts BuildPipelineParts(const DeviceState& s, DWORD fvf, UINT targetHei
     p.depth.write = Flag(s.Get(D3DRS_ZWRITEENABLE));
     p.depth.func = s.Get(D3DRS_ZFUNC);
     p.cull.mode = s.Get(D3DRS_CULLMODE);
+    p.cull.fill = s.Get(D3DRS_FILLMODE);
+    p.cull.shade = s.Get(D3DRS_SHADEMODE);
     p.blend.enable = Flag(s.Get(D3DRS_ALPHABLENDENABLE));
+    p.blend.writeMask = s.Get(D3DRS_COLORWRITEENABLE) & 0xF;
     if (p.blend.enable) {
         p.blend.source = s.Get(D3DRS_SRCBLEND);
         p.blend.dest = s.Get(D3DRS_DESTBLEND);
@@ -152,7 +155,8 @@ SamplerState BuildSamplerState(const DeviceState& s, DWORD stage)
 {
     return SamplerState{s.Get(stage, D3DTSS_MAGFILTER), s.Get(stage, D3DTSS_MINFILTER),
                         s.Get(stage, D3DTSS_MIPFILTER), s.Get(stage, D3DTSS_MAXMIPLEVEL),
-                        s.Get(stage, D3DTSS_ADDRESSU),  s.Get(stage, D3DTSS_ADDRESSV)};
+                        s.Get(stage, D3DTSS_ADDRESSU),  s.Get(stage, D3DTSS_ADDRESSV),
+                        s.Get(stage, D3DTSS_BORDERCOLOR)};
 }
 
 void ScreenToClip(const D3DVIEWPORT8& viewport, float x, float y, float z, float rhw, float clip[4])

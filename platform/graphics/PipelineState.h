@@ -12,11 +12,15 @@ class INativeTexture;
 struct DepthPart {
     DWORD test, write, func; // func: D3DCMPFUNC
 };
+// Which faces are drawn and how: culling, filling and shading.
 struct CullPart {
-    DWORD mode; // D3DCULL
+    DWORD mode;  // D3DCULL
+    DWORD fill;  // D3DFILLMODE
+    DWORD shade; // D3DSHADEMODE
 };
 struct BlendPart {
     DWORD enable, source, dest; // D3DBLEND factors
+    DWORD writeMask;            // D3DCOLORWRITEENABLE bits
 };
 struct AlphaTestPart {
     DWORD enable, func, ref; // ref 0..255
@@ -66,6 +70,7 @@ struct CombinerPart {
 };
 struct SamplerState {
     DWORD magFilter, minFilter, mipFilter, maxMipLevel, addressU, addressV;
+    D3DCOLOR borderColour;
     bool operator==(const SamplerState& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
 };
 

@@ -149,12 +149,36 @@ TEST_F(SaveFilesTest, ShortFileKeepsDefaultsForWhatItLacks)
     dir.Write("gu.gam", ProfileRecord({2, 0, 0, 0, 0}, 0, 0, 3, 10, 2, -1, -1, -1) + Ints({5, 5, 5}));
     ReadProfiles();
     EXPECT_EQ(profiles[0].level, 3);
-    // The second slot keeps what was read of it and defaults for the rest.
-    EXPECT_EQ(profiles[1].nameCodes[2], 5);
-    EXPECT_EQ(profiles[1].nameCodes[3], 0);
+    // Nothing of the cut-off second record is kept: it names no one.
+    EXPECT_TRUE(IsNameEmpty(profiles[1].nameCodes));
+    EXPECT_EQ(profiles[1].nameCodes[2], 0);
     EXPECT_EQ(profiles[1].level, 1);
     EXPECT_EQ(profiles[2].nameCodes[0], 0);
     EXPECT_EQ(currentUser, -1);
+}
+
+TEST_F(SaveFilesTest, RecordsWithLettersWithoutGlyphsLeaveTheirSlotFree)
+{
+    struct Case {
+        std::int32_t name[kNameLength];
+        bool kept;
+    };
+    const Case cases[] = {{{26, 1, 0, 0, 0}, true},
+                          {{0x7FFFFFFF, 1, 0, 0, 0}, false}, // its sum is not zero but it names no one
+                          {{27, 0, 0, 0, 0}, false},
+                          {{1, -1, 0, 0, 0}, false}};
+    std::string file;
+    for (const Case& c : cases)
+        file += ProfileRecord({c.name[0], c.name[1], c.name[2], c.name[3], c.name[4]}, 2, 2, 9, 500, 7, 4, 100, 1);
+    for (int i = 4; i < kProfileCount; ++i)
+        file += kEmptyRecord;
+    dir.Write("gu.gam", file + Ints({0}));
+    ReadProfiles();
+    for (std::size_t slot = 0; slot < std::size(cases); ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(IsNameEmpty(profiles[slot].nameCodes), !cases[slot].kept);
+        EXPECT_EQ(profiles[slot].level, cases[slot].kept ? 9 : 1);
+    }
 }
 
 TEST_F(SaveFilesTest, CurrentUserOutOfRangeDisablesContinue)

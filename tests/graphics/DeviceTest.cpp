@@ -60,6 +60,36 @@ TEST_F(DeviceTest, StartsFromTheDefaultStates)
     EXPECT_EQ(viewport.Height, 480u);
 }
 
+// A value the backend has no way to draw is refused and leaves the state as
+// it was, instead of being drawn as some other value.
+TEST_F(DeviceTest, RenderStateValuesOutsideTheirRangeAreRefused)
+{
+    struct Case {
+        D3DRENDERSTATETYPE state;
+        DWORD refused;
+        DWORD taken;
+    };
+    const Case cases[] = {
+        {D3DRS_ALPHAFUNC, 0, D3DCMP_GREATER},           {D3DRS_ZFUNC, 9, D3DCMP_NEVER},
+        {D3DRS_SRCBLEND, 14, D3DBLEND_BOTHINVSRCALPHA}, {D3DRS_DESTBLEND, 12, D3DBLEND_SRCALPHASAT},
+        {D3DRS_SHADEMODE, 3, D3DSHADE_FLAT},            {D3DRS_FILLMODE, 0, D3DFILL_WIREFRAME},
+        {D3DRS_CULLMODE, 4, D3DCULL_NONE},              {D3DRS_FOGTABLEMODE, 4, D3DFOG_LINEAR},
+        {D3DRS_COLORWRITEENABLE, 0x10, 0},              {D3DRS_ZENABLE, 3, D3DZB_USEW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        DWORD before = 0;
+        ASSERT_EQ(device->GetRenderState(c.state, &before), D3D_OK);
+        EXPECT_EQ(device->SetRenderState(c.state, c.refused), D3DERR_INVALIDCALL);
+        DWORD value = 0;
+        device->GetRenderState(c.state, &value);
+        EXPECT_EQ(value, before);
+        EXPECT_EQ(device->SetRenderState(c.state, c.taken), D3D_OK);
+        device->GetRenderState(c.state, &value);
+        EXPECT_EQ(value, c.taken);
+    }
+}
+
 TEST_F(DeviceTest, ResetReturnsEveryStateToItsDefaultAndCountsLiveDefaultPoolObjects)
 {
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CW);

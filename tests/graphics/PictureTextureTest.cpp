@@ -3,8 +3,11 @@
 // that are no picture.
 #include "GraphicsTestSupport.h"
 #include "TestPictures.h"
+#include "platform/graphics/PictureDecoder.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -183,6 +186,33 @@ TEST_F(PictureTextureTest, DxtBlocksLockDecodedAsArgb)
     }
 }
 
+// Levels the loader makes for a DXT1 file keep its clear texels clear.
+TEST_F(PictureTextureTest, MadeDxt1LevelsKeepClearTexels)
+{
+    // 8x8: the left two blocks all clear (three-colour mode, index 3), the
+    // right two opaque red.
+    const Bytes clear = {0x00, 0x00, 0x00, 0xF8, 0xFF, 0xFF, 0xFF, 0xFF};
+    const Bytes red = {0x00, 0xF8, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00};
+    Bytes level0;
+    for (const Bytes* block : {&clear, &red, &clear, &red})
+        level0.insert(level0.end(), block->begin(), block->end());
+    Held<IDirect3DTexture8> texture;
+    ASSERT_EQ(Create(MakeDds(D3DFMT_DXT1, 8, 8, 1, {level0}), &texture), D3D_OK);
+    ASSERT_EQ(texture->GetLevelCount(), 4u);
+    for (UINT level = 1; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        const UINT width = 8u >> level;
+        D3DLOCKED_RECT locked{};
+        ASSERT_EQ(texture->LockRect(level, &locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+        for (UINT y = 0; y < width; ++y)
+            for (UINT x = 0; x < width; ++x) {
+                const DWORD texel = static_cast<const DWORD*>(locked.pBits)[y * UINT(locked.Pitch) / 4 + x];
+                EXPECT_EQ(texel, x < width / 2 ? 0x00000000u : 0xFFFF0000u) << x << "," << y;
+            }
+        ASSERT_EQ(texture->UnlockRect(level), D3D_OK);
+    }
+}
+
 TEST_F(PictureTextureTest, WritingIntoALockedDxtLevelKeepsTheWrite)
 {
     Held<IDirect3DTexture8> texture;
@@ -195,7 +225,7 @@ TEST_F(PictureTextureTest, WritingIntoALockedDxtLevelKeepsTheWrite)
     EXPECT_EQ(LockedTexel(texture, 2, 3), 0x8000FF00u);
 }
 
-TEST_F(PictureTextureTest, StbPicturesBecomeArgbWithOrWithoutAlpha)
+TEST_F(PictureTextureTest, PngJpegAndBmpBecomeArgbWithOrWithoutAlpha)
 {
     // 2x1: a half-transparent orange and an opaque teal.
     const std::vector<std::uint8_t> rgba = {255, 128, 0, 128, 0, 128, 128, 255};
@@ -204,13 +234,17 @@ TEST_F(PictureTextureTest, StbPicturesBecomeArgbWithOrWithoutAlpha)
         Bytes file;
         D3DFORMAT format;
         DWORD first;
+        DWORD second;
         int tolerance;
     };
     const Case cases[] = {
-        {"PNG with alpha", EncodePng(rgba, 2, 1, 4), D3DFMT_A8R8G8B8, 0x80FF8000, 0},
-        {"PNG without alpha", EncodePng(rgba, 2, 1, 3), D3DFMT_X8R8G8B8, 0xFFFF8000, 0},
-        {"BMP", EncodeBmp(rgba, 2, 1), D3DFMT_X8R8G8B8, 0xFFFF8000, 0},
-        {"JPEG", EncodeJpeg(std::vector<std::uint8_t>(64 * 4, 200), 8, 8), D3DFMT_X8R8G8B8, 0xFFC8C8C8, 3},
+        {"PNG with alpha", EncodePng(rgba, 2, 1, 4), D3DFMT_A8R8G8B8, 0x80FF8000, 0xFF008080, 0},
+        {"PNG without alpha", EncodePng(rgba, 2, 1, 3), D3DFMT_X8R8G8B8, 0xFFFF8000, 0xFF008080, 0},
+        {"grey PNG", EncodePng({90, 0, 0, 0, 200, 0, 0, 0}, 2, 1, 1), D3DFMT_X8R8G8B8, 0xFF5A5A5A, 0xFFC8C8C8, 0},
+        {"BMP", EncodeBmp(rgba, 2, 1), D3DFMT_X8R8G8B8, 0xFFFF8000, 0xFF008080, 0},
+        {"32-bit BMP", EncodeBmp32(rgba, 2, 1), D3DFMT_A8R8G8B8, 0x80FF8000, 0xFF008080, 0},
+        {"JPEG", EncodeJpeg(std::vector<std::uint8_t>(64 * 4, 200), 8, 8), D3DFMT_X8R8G8B8, 0xFFC8C8C8, 0xFFC8C8C8,
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,15 +253,35 @@ TEST_F(PictureTextureTest, StbPicturesBecomeArgbWithOrWithoutAlpha)
         D3DSURFACE_DESC desc{};
         texture->GetLevelDesc(0, &desc);
         EXPECT_EQ(desc.Format, c.format);
-        const DWORD texel = LockedTexel(texture, 0, 0);
-        EXPECT_EQ(texel >> 24, c.first >> 24);
-        EXPECT_TRUE(ColourNear(texel, c.first, c.tolerance));
+        for (UINT x = 0; x < 2; ++x) {
+            const DWORD expected = x == 0 ? c.first : c.second;
+            const DWORD texel = LockedTexel(texture, x, 0);
+            EXPECT_EQ(texel >> 24, expected >> 24) << "texel " << x;
+            EXPECT_TRUE(ColourNear(texel, expected, c.tolerance)) << "texel " << x;
+        }
+    }
+}
+
+TEST_F(PictureTextureTest, TopDownBmpKeepsItsRowOrder)
+{
+    // Rows red then blue, stored top row first (negative height).
+    const std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 0, 0, 255, 255};
+    Bytes bottomUp = EncodeBmp32(rgba, 1, 2);
+    Bytes topDown = WithBmpSize(bottomUp, 1, -2);
+    std::swap_ranges(topDown.begin() + 54, topDown.begin() + 58, topDown.begin() + 58);
+    for (const Bytes* file : {&bottomUp, &topDown}) {
+        Held<IDirect3DTexture8> texture;
+        ASSERT_EQ(Create(*file, &texture), D3D_OK);
+        EXPECT_EQ(LockedTexel(texture, 0, 0), 0xFFFF0000u);
+        EXPECT_EQ(LockedTexel(texture, 0, 1), 0xFF0000FFu);
     }
 }
 
 TEST_F(PictureTextureTest, BytesThatAreNoPictureFailCleanly)
 {
     const Bytes png = EncodePng(std::vector<std::uint8_t>(16 * 16 * 4, 90), 16, 16);
+    const Bytes jpeg = EncodeJpeg(std::vector<std::uint8_t>(16 * 16 * 4, 90), 16, 16);
+    const Bytes bmp = EncodeBmp32(std::vector<std::uint8_t>(4 * 4 * 4, 90), 4, 4);
     Bytes hugePng = png; // width in the header raised to 100000
     hugePng[16] = 0x00, hugePng[17] = 0x01, hugePng[18] = 0x86, hugePng[19] = 0xA0;
     Bytes cube = MakeDds(D3DFMT_X8R8G8B8, 2, 2, 0, {Bytes(16, 1)});
@@ -245,6 +299,11 @@ TEST_F(PictureTextureTest, BytesThatAreNoPictureFailCleanly)
         {"noise", Sequence(300, 11)},
         {"half a PNG", Bytes(png.begin(), png.begin() + std::ptrdiff_t(png.size() / 2))},
         {"PNG claiming 100000 wide", hugePng},
+        {"JPEG Huffman table of more than 256 codes", {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0xA2, 0x00, 0xFF, 0xD9}},
+        {"JPEG cut after its header", Bytes(jpeg.begin(), jpeg.begin() + 20)},
+        {"BMP header cut short", Bytes(bmp.begin(), bmp.begin() + 20)},
+        {"BMP pixels cut short", Bytes(bmp.begin(), bmp.end() - 10)},
+        {"BMP of width 0", WithBmpSize(bmp, 0, 4)},
         {"DDS header cut short", headerOnly},
         {"DDS level cut short", MakeDds(D3DFMT_A8R8G8B8, 4, 4, 0, {Bytes(63, 0)})},
         {"DDS mip level missing", MakeDds(D3DFMT_A8R8G8B8, 2, 2, 2, {Bytes(16, 0)})},
@@ -261,6 +320,62 @@ TEST_F(PictureTextureTest, BytesThatAreNoPictureFailCleanly)
         EXPECT_EQ(texture, nullptr);
     }
     EXPECT_EQ(Recorder().Count(GraphicsCall::CreateTexture), 0u);
+}
+
+// Kinds the game does not ship are refused by their first bytes, before any
+// decoder runs; each input once reached a fault in a general-purpose decoder.
+TEST_F(PictureTextureTest, OnlyTheKindsTheGameShipsAreRead)
+{
+    Bytes rleTarga = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x0F, 0x0F, 0x0F, 0x0F, 24, 0}; // 3855 square
+    rleTarga.resize(34, 0xFF);
+    const std::string pnm = "P64 2\n552\n"; // sixteen bits a channel, cut short
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"PNM", Bytes(pnm.begin(), pnm.end())},
+        {"run-length TGA", rleTarga},
+        {"GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3B}},
+        {"BM alone", {'B', 'M'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IDirect3DTexture8* texture = nullptr;
+        EXPECT_EQ(Create(c.bytes, &texture), D3DXERR_INVALIDDATA);
+        EXPECT_EQ(texture, nullptr);
+    }
+}
+
+// A header's size is checked against the memory budget before anything is
+// decoded or allocated, also for sides within the 8192 limit.
+TEST_F(PictureTextureTest, PicturesOverTheMemoryBudgetAreRefused)
+{
+    const Bytes png = EncodePng(std::vector<std::uint8_t>(4 * 4 * 4, 90), 4, 4);
+    const Bytes jpeg = EncodeJpeg(std::vector<std::uint8_t>(8 * 8 * 4, 90), 8, 8);
+    const Bytes bmp = EncodeBmp32(std::vector<std::uint8_t>(4 * 4 * 4, 90), 4, 4);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"PNG 4097 square", WithPngSize(png, 4097, 4097)},
+        {"JPEG 8000 x 4000", WithJpegSize(jpeg, 8000, 4000)},
+        {"BMP 5000 square", WithBmpSize(bmp, 5000, 5000)},
+        {"top-down BMP 5000 square", WithBmpSize(bmp, 5000, -5000)},
+        {"DDS 4100 square", MakeDds(D3DFMT_DXT1, 4100, 4100, 1, {Bytes(1025 * 1025 * 8, 0)})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IDirect3DTexture8* texture = nullptr;
+        EXPECT_EQ(Create(c.bytes, &texture), D3DXERR_INVALIDDATA);
+    }
+    // The limit itself: 64 MiB of 32-bit texels, and no side over 8192.
+    EXPECT_TRUE(PictureFits(4096, 4096));
+    EXPECT_TRUE(PictureFits(8192, 2048));
+    EXPECT_FALSE(PictureFits(4097, 4096));
+    EXPECT_FALSE(PictureFits(8193, 1));
+    EXPECT_FALSE(PictureFits(0, 1));
 }
 
 TEST_F(PictureTextureTest, MissingArgumentsAreInvalidCalls)

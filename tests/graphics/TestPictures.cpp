@@ -3,7 +3,10 @@
 
 #include <stb_image_write.h>
 
+#include <zlib.h>
+
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -26,6 +29,12 @@ void Put32(Bytes& b, std::size_t offset, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
         b[offset + i] = std::uint8_t(value >> (8 * i));
+}
+
+void PutBigEndian(Bytes& b, std::size_t offset, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        b[offset + std::size_t(i)] = std::uint8_t(value >> (8 * (bytes - 1 - i)));
 }
 
 } // namespace
@@ -52,6 +61,54 @@ Bytes EncodeBmp(const std::vector<std::uint8_t>& rgba, int width, int height)
     const auto pixels = Channels(rgba, 3);
     stbi_write_bmp_to_func(Append, &out, width, height, 3, pixels.data());
     return out;
+}
+
+Bytes EncodeBmp32(const std::vector<std::uint8_t>& rgba, int width, int height)
+{
+    const std::uint32_t pixelBytes = std::uint32_t(width * height * 4);
+    Bytes b(54, 0);
+    b[0] = 'B', b[1] = 'M';
+    Put32(b, 2, 54 + pixelBytes);
+    Put32(b, 10, 54);
+    Put32(b, 14, 40);
+    Put32(b, 18, std::uint32_t(width));
+    Put32(b, 22, std::uint32_t(height));
+    b[26] = 1;
+    b[28] = 32;
+    Put32(b, 34, pixelBytes);
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* t = &rgba[std::size_t(y * width + x) * 4];
+            b.insert(b.end(), {t[2], t[1], t[0], t[3]});
+        }
+    return b;
+}
+
+Bytes WithPngSize(Bytes png, std::uint32_t width, std::uint32_t height)
+{
+    // Signature, then IHDR: length, type at 12, width at 16, height at 20, CRC at 29.
+    PutBigEndian(png, 16, width, 4);
+    PutBigEndian(png, 20, height, 4);
+    PutBigEndian(png, 29, std::uint32_t(crc32(0, png.data() + 12, 17)), 4);
+    return png;
+}
+
+Bytes WithJpegSize(Bytes jpeg, std::uint16_t width, std::uint16_t height)
+{
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) { // baseline frame: length, precision, height, width
+            PutBigEndian(jpeg, i + 5, height, 2);
+            PutBigEndian(jpeg, i + 7, width, 2);
+            return jpeg;
+        }
+    throw std::runtime_error("no frame header");
+}
+
+Bytes WithBmpSize(Bytes bmp, std::int32_t width, std::int32_t height)
+{
+    Put32(bmp, 18, std::uint32_t(width));
+    Put32(bmp, 22, std::uint32_t(height));
+    return bmp;
 }
 
 Bytes MakeDds(D3DFORMAT format, std::uint32_t width, std::uint32_t height, std::uint32_t mipCountField,

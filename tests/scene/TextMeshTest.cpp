@@ -288,9 +288,44 @@ TEST_F(TextMeshTest, EveryTruncationLeavesAConsistentMesh)
     root.keys = {"T 0 1 2 3", "R 0 0 0 1 0.5"};
     root.points = {"1 2 3 4 5 6 7 8"};
     const std::string file = TextMeshFile({{"NONE", "1 1 1"}}, &root);
-    for (std::size_t length = 0; length <= file.size(); length += 3)
+    for (std::size_t length = 0; length <= file.size(); ++length)
         ASSERT_TRUE(Consistent(*ReadText(file.substr(0, length)))) << "cut at " << length;
 }
+
+struct EndInTriangles {
+    const char* what;
+    std::vector<std::string> triangles;
+    std::size_t linesKept;
+    int faceCount;
+    int vertexCount;
+};
+
+class TextMeshEndInTrianglesTest : public TextMeshTest, public testing::WithParamInterface<EndInTriangles> {};
+
+// The file ends with the last kept line of a longer Triangles list (without
+// its line end, which would read as one more, empty line): the lines read
+// are kept (or the whole list dropped for a bad corner) with the counts and
+// the skin matching them.
+TEST_P(TextMeshEndInTrianglesTest, KeepsAConsistentFrame)
+{
+    TextObject root = SkinnedRoot();
+    root.triangles = GetParam().triangles;
+    const std::string file = TextMeshFile({}, &root);
+    std::size_t end = file.find("Triangles\n");
+    for (std::size_t line = 0; line < 3 + GetParam().linesKept; ++line)
+        end = file.find('\n', end) + 1;
+    const auto mesh = ReadText(file.substr(0, end - 1));
+    EXPECT_TRUE(Consistent(*mesh));
+    EXPECT_EQ(mesh->faceCount, GetParam().faceCount);
+    EXPECT_EQ(mesh->vertexCount, GetParam().vertexCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextMeshEndInTrianglesTest,
+    testing::Values(EndInTriangles{"OneOfTwo", {"0 1 2 0 1 2 0 0 0 0 0", "2 1 0 2 1 0 0 0 0 0 0"}, 1, 1, 3},
+                    EndInTriangles{"AfterABadCorner", {"0 1 2 0 1 2 0 0 0 0 0", "0 1 7 0 1 2 0 0 0 0 0", "0 1 2"}, 2, 0,
+                                   0}),
+    [](const testing::TestParamInfo<EndInTriangles>& info) { return std::string(info.param.what); });
 
 TEST_F(TextMeshTest, HugeCountsReadOnlyWhatTheFileHolds)
 {

@@ -156,6 +156,24 @@ TEST_F(WidgetTest, ANameShowsTheGlyphOfEachCode)
     EXPECT_EQ(DrawnCells(), (Cells{"2:Z", "3:_", "4:_"}));
 }
 
+TEST(EditText, OnlyFiveBlanksAreEmpty)
+{
+    struct Case {
+        std::int32_t codes[5];
+        bool empty;
+    };
+    // The third code pair once summed past the int range.
+    const Case cases[] = {{{0, 0, 0, 0, 0}, true},
+                          {{0, 0, 0, 0, 1}, false},
+                          {{0x7FFFFFFF, 1, 0, 0, 0}, false},
+                          {{1, -1, 0, 0, 0}, false}};
+    for (const Case& c : cases) {
+        CGEditText name;
+        name.SetCodes(c.codes);
+        EXPECT_EQ(name.IsEmpty(), c.empty) << c.codes[0] << " " << c.codes[1] << " ...";
+    }
+}
+
 TEST_F(WidgetTest, TheCursorLetterBlinksAtTwoHertz)
 {
     CGEditText name;

@@ -38,8 +38,9 @@ void CGEditText::ClearCodes()
 
 bool CGEditText::IsEmpty() const
 {
-    std::int32_t sum = 0;
+    // Names hold codes 0..26 only, so all blanks is the same as a zero sum.
     for (std::int32_t code : codes)
-        sum += code;
-    return sum == 0;
+        if (code != 0)
+            return false;
+    return true;
 }

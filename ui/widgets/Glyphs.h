@@ -3,6 +3,8 @@
 // there, or loaded from textureArchive or the loose file and entered under
 // their name) and flagged transparent. Widgets point at them, never own them.
 
+#include "app/state/Profiles.h"
+
 class CGTexture;
 
 // The digits "0.DDS" .. "9.DDS".
@@ -22,7 +24,7 @@ private:
 // The name letters: code 0 the blank "_.DDS", 1..26 "A.DDS" .. "Z.DDS".
 class CGLetterGlyphs {
 public:
-    static constexpr int kCodes = 27;
+    static constexpr int kCodes = kNameCodeCount;
     void Load();
     void Forget();
     // Null for codes outside 0..26.

@@ -9,3 +9,5 @@
 
 // Reports GL errors raised since the last check (debug builds only).
 void CheckGlErrors(const char* where);
+// Whether the current context offers the named extension.
+bool HasGlExtension(const char* name);

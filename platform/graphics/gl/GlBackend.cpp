@@ -90,6 +90,7 @@ public:
         if (FAILED(result))
             return result;
         pipeline_.Initialise();
+        pipeline_.SetBackBufferAlpha(target_.KeepsAlpha());
         open_ = true;
         cache_.Invalidate();
         return D3D_OK;
@@ -98,7 +99,9 @@ public:
     HRESULT Reset(const D3DPRESENT_PARAMETERS& parameters) override
     {
         cache_.Invalidate();
-        return target_.Configure(parameters);
+        const HRESULT result = target_.Configure(parameters);
+        pipeline_.SetBackBufferAlpha(target_.KeepsAlpha());
+        return result;
     }
 
     HRESULT Clear(DWORD rectCount, const D3DRECT* rects, DWORD flags, D3DCOLOR colour, float z, DWORD stencil,
@@ -107,6 +110,7 @@ public:
         GLbitfield mask = 0;
         if (flags & D3DCLEAR_TARGET) {
             mask |= GL_COLOR_BUFFER_BIT;
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE); // a clear writes every channel
             glClearColor(float((colour >> 16) & 0xFF) / 255.0f, float((colour >> 8) & 0xFF) / 255.0f,
                          float(colour & 0xFF) / 255.0f, float(colour >> 24) / 255.0f);
         }
@@ -134,11 +138,17 @@ public:
         }
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(pipeline_.DepthWrites() ? GL_TRUE : GL_FALSE);
+        pipeline_.RestoreColourMask();
         CheckGlErrors("clear");
         return D3D_OK;
     }
 
-    HRESULT Present() override { return target_.Present(); }
+    HRESULT Present() override
+    {
+        const HRESULT result = target_.Present();
+        pipeline_.RestoreColourMask();
+        return result;
+    }
 
     HRESULT ReadPixels(std::vector<DWORD>* pixels, UINT* width, UINT* height) override
     {

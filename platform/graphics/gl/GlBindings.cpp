@@ -2,6 +2,7 @@
 #include "platform/graphics/gl/GlBindings.h"
 
 #include <cstdio>
+#include <cstring>
 
 void CheckGlErrors(const char* where)
 {
@@ -11,6 +12,20 @@ void CheckGlErrors(const char* where)
 #else
     (void)where;
 #endif
+}
+
+bool HasGlExtension(const char* name)
+{
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    if (glGetError() == GL_NO_ERROR && count > 0) {
+        for (GLint i = 0; i < count; ++i)
+            if (std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i))), name) == 0)
+                return true;
+        return false;
+    }
+    const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return all && std::strstr(all, name) != nullptr;
 }
 
 void GlBindings::ActiveUnit(DWORD unit)

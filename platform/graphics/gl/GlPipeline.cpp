@@ -7,6 +7,8 @@
 
 namespace {
 
+// Compare, blend, fill and shade values are checked when they are set, so
+// the defaults below are never reached with another value.
 GLenum CompareFunc(DWORD func)
 {
     switch (func) {
@@ -29,7 +31,9 @@ GLenum CompareFunc(DWORD func)
     }
 }
 
-GLenum BlendFactor(DWORD factor)
+// destAlpha: whether the back buffer keeps alpha; without it destination
+// alpha is 1.
+GLenum BlendFactor(DWORD factor, bool destAlpha)
 {
     switch (factor) {
     case D3DBLEND_ZERO:
@@ -43,18 +47,29 @@ GLenum BlendFactor(DWORD factor)
     case D3DBLEND_INVSRCALPHA:
         return GL_ONE_MINUS_SRC_ALPHA;
     case D3DBLEND_DESTALPHA:
-        return GL_DST_ALPHA;
+        return destAlpha ? GL_DST_ALPHA : GL_ONE;
     case D3DBLEND_INVDESTALPHA:
-        return GL_ONE_MINUS_DST_ALPHA;
+        return destAlpha ? GL_ONE_MINUS_DST_ALPHA : GL_ZERO;
     case D3DBLEND_DESTCOLOR:
         return GL_DST_COLOR;
     case D3DBLEND_INVDESTCOLOR:
         return GL_ONE_MINUS_DST_COLOR;
     case D3DBLEND_SRCALPHASAT:
-        return GL_SRC_ALPHA_SATURATE;
+        return destAlpha ? GL_SRC_ALPHA_SATURATE : GL_ZERO; // min(As, 1 - Ad)
     default:
         return GL_ONE;
     }
+}
+
+// The source and destination factors; the two "both" factors set both.
+void SetBlendFunc(DWORD source, DWORD dest, bool destAlpha)
+{
+    if (source == D3DBLEND_BOTHSRCALPHA)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    else if (source == D3DBLEND_BOTHINVSRCALPHA)
+        glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    else
+        glBlendFunc(BlendFactor(source, destAlpha), BlendFactor(dest, destAlpha));
 }
 
 void ToFloats(D3DCOLOR colour, GLfloat out[4])
@@ -228,9 +243,9 @@ float AlphaReference(DWORD func, DWORD ref)
 {
     float byte = float(ref & 0xFF);
     if (func == D3DCMP_GREATEREQUAL || func == D3DCMP_LESS)
-        byte -= 0.5f;
+        byte -= 0.25f;
     else if (func == D3DCMP_GREATER || func == D3DCMP_LESSEQUAL)
-        byte += 0.5f;
+        byte += 0.25f;
     return byte / 255.0f;
 }
 
@@ -240,6 +255,12 @@ void GlPipeline::Initialise()
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
     glHint(GL_FOG_HINT, GL_NICEST);
+    // Specular light is added after the texture stages, not lit into the
+    // colour the stages modulate.
+    glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
+    // Flat shading takes the first vertex's colour.
+    if (HasGlExtension("GL_EXT_provoking_vertex") || HasGlExtension("GL_ARB_provoking_vertex"))
+        glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
     glMatrixMode(GL_MODELVIEW);
     glGenTextures(1, &white_);
     const GLuint previous = bindings_.BorrowTextureUnit(white_);
@@ -282,6 +303,9 @@ void GlPipeline::ApplyCull(const CullPart& now)
         glFrontFace(now.mode == D3DCULL_CCW ? GL_CW : GL_CCW);
         glCullFace(GL_BACK);
     }
+    glPolygonMode(GL_FRONT_AND_BACK,
+                  now.fill == D3DFILL_POINT ? GL_POINT : now.fill == D3DFILL_WIREFRAME ? GL_LINE : GL_FILL);
+    glShadeModel(now.shade == D3DSHADE_FLAT ? GL_FLAT : GL_SMOOTH);
 }
 
 void GlPipeline::ApplyBlend(const BlendPart& now, const BlendPart* before)
@@ -289,7 +313,18 @@ void GlPipeline::ApplyBlend(const BlendPart& now, const BlendPart* before)
     if (!before || now.enable != before->enable)
         Toggle(GL_BLEND, now.enable);
     if (now.enable && (!before || now.source != before->source || now.dest != before->dest))
-        glBlendFunc(BlendFactor(now.source), BlendFactor(now.dest));
+        SetBlendFunc(now.source, now.dest, backBufferAlpha_);
+    writeMask_ = now.writeMask;
+    if (!before || now.writeMask != before->writeMask)
+        RestoreColourMask();
+}
+
+void GlPipeline::RestoreColourMask() const
+{
+    glColorMask((writeMask_ & D3DCOLORWRITEENABLE_RED) ? GL_TRUE : GL_FALSE,
+                (writeMask_ & D3DCOLORWRITEENABLE_GREEN) ? GL_TRUE : GL_FALSE,
+                (writeMask_ & D3DCOLORWRITEENABLE_BLUE) ? GL_TRUE : GL_FALSE,
+                (writeMask_ & D3DCOLORWRITEENABLE_ALPHA) ? GL_TRUE : GL_FALSE);
 }
 
 void GlPipeline::ApplyAlphaTest(const AlphaTestPart& now, const AlphaTestPart* before)
@@ -442,6 +477,11 @@ void GlPipeline::ApplySampler(DWORD stage, INativeTexture& native, const Sampler
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, AddressMode(s.addressU));
     if (first || old.addressV != s.addressV)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, AddressMode(s.addressV));
+    if (first || old.borderColour != s.borderColour) {
+        GLfloat colour[4];
+        ToFloats(s.borderColour, colour);
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, colour);
+    }
     // The most detailed level to use is GL's base level.
     if (first || old.maxMipLevel != s.maxMipLevel)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL,

@@ -12,6 +12,11 @@ public:
     void Shutdown();
     // The depth mask as last set, for clears that must write depth.
     bool DepthWrites() const { return depthWrites_; }
+    // Without alpha in the back buffer, destination alpha is taken as 1.
+    void SetBackBufferAlpha(bool kept) { backBufferAlpha_ = kept; }
+    // Sets the colour mask of the last draws again, after a clear or a
+    // present wrote every channel.
+    void RestoreColourMask() const;
 
     void ApplyDepth(const DepthPart& now, const DepthPart* before) override;
     void ApplyCull(const CullPart& now) override;
@@ -30,8 +35,11 @@ private:
     GlBindings& bindings_;
     GLuint white_ = 0; // read by stages without a texture
     bool depthWrites_ = true;
+    bool backBufferAlpha_ = true;
+    DWORD writeMask_ = 0xF; // D3DCOLORWRITEENABLE bits
 };
 
-// An alpha reference byte as GL's float reference, nudged half a step so
-// that comparing against texel bytes gives the byte comparison's answer.
+// An alpha reference byte as GL's float reference, nudged a quarter step so
+// that comparing against alpha bytes gives the byte comparison's answer
+// (a rasteriser comparing in 8 bits rounds half a step to a whole one).
 float AlphaReference(DWORD func, DWORD ref);

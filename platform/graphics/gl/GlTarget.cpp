@@ -16,20 +16,6 @@ std::set<HWND>& WindowsInUse()
     return windows;
 }
 
-bool HasExtension(const char* name)
-{
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    if (glGetError() == GL_NO_ERROR && count > 0) {
-        for (GLint i = 0; i < count; ++i)
-            if (std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i))), name) == 0)
-                return true;
-        return false;
-    }
-    const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return all && std::strstr(all, name) != nullptr;
-}
-
 } // namespace
 
 GlTarget::~GlTarget() { Close(); }
@@ -50,7 +36,7 @@ HRESULT GlTarget::Open(const D3DPRESENT_PARAMETERS& parameters)
     window_ = parameters.hDeviceWindow;
     WindowsInUse().insert(window_);
     glGetError(); // a fresh context may hold an error from its making
-    s3tc_ = HasExtension("GL_EXT_texture_compression_s3tc");
+    s3tc_ = HasGlExtension("GL_EXT_texture_compression_s3tc");
     glGetError();
     SDL_GL_SetSwapInterval(parameters.FullScreen_PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
     return Configure(parameters);
@@ -60,6 +46,7 @@ HRESULT GlTarget::Configure(const D3DPRESENT_PARAMETERS& parameters)
 {
     width_ = parameters.BackBufferWidth;
     height_ = parameters.BackBufferHeight;
+    keepsAlpha_ = parameters.BackBufferFormat == D3DFMT_A8R8G8B8 || parameters.BackBufferFormat == D3DFMT_A1R5G5B5;
     int drawableWidth = 0;
     int drawableHeight = 0;
     SDL_GL_GetDrawableSize(sdlWindow_, &drawableWidth, &drawableHeight);
@@ -71,7 +58,7 @@ HRESULT GlTarget::Configure(const D3DPRESENT_PARAMETERS& parameters)
     glGenRenderbuffers(1, &colour_);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, GLsizei(width_), GLsizei(height_));
+    glRenderbufferStorage(GL_RENDERBUFFER, keepsAlpha_ ? GL_RGBA8 : GL_RGB8, GLsizei(width_), GLsizei(height_));
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     const bool d16 = parameters.EnableAutoDepthStencil && parameters.AutoDepthStencilFormat == D3DFMT_D16;
     glRenderbufferStorage(GL_RENDERBUFFER, d16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8, GLsizei(width_),
@@ -153,6 +140,10 @@ HRESULT GlTarget::Read(std::vector<DWORD>* pixels, UINT* width, UINT* height)
     for (UINT y = 0; y < height_; ++y)
         std::memcpy(pixels->data() + std::size_t(y) * width_, rows.data() + std::size_t(height_ - 1 - y) * width_,
                     width_ * sizeof(DWORD));
+    // The window's own buffer may keep alpha that the format has not.
+    if (!keepsAlpha_)
+        for (DWORD& pixel : *pixels)
+            pixel |= 0xFF000000;
     *width = width_;
     *height = height_;
     CheckGlErrors("read back");

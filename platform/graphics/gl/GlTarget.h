@@ -23,6 +23,9 @@ public:
     UINT Width() const { return width_; }
     UINT Height() const { return height_; }
     bool TakesCompressedTextures() const { return s3tc_; }
+    // Whether the back buffer's format keeps alpha; without it destination
+    // alpha reads as 1.
+    bool KeepsAlpha() const { return keepsAlpha_; }
 
 private:
     void DropFramebuffer();
@@ -36,4 +39,5 @@ private:
     UINT width_ = 0;
     UINT height_ = 0;
     bool s3tc_ = false;
+    bool keepsAlpha_ = false;
 };
