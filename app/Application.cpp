@@ -18,6 +18,7 @@
 #include "platform/Messages.h"
 #include "platform/Window.h"
 #include "render/device/RenderDevice.h"
+#include "render/particles/EffectPrototypes.h"
 #include "render/device/RenderGlobals.h"
 #include "render/device/RuntimeProbe.h"
 #include "resources/ObjectDefinitions.h"
@@ -77,6 +78,7 @@ bool StartUp(const char* commandLine, HWND* window, bool* deviceCreated)
         }
     }
     *deviceCreated = true;
+    ConnectParticleEffects();
     return true;
 }
 

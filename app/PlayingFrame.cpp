@@ -1,9 +1,9 @@
 #include "app/PlayingFrame.h"
-#include "app/HeroControl.h"
+#include "game/HeroControl.h"
 #include "app/Hud.h"
 #include "game/Board.h"
 #include "game/Level.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 
 void UpdatePlaying()
 {

@@ -7,8 +7,8 @@
 #include "game/LevelRuntime.h"
 #include "game/Platform.h"
 #include "platform/Files.h"
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
 #include "render/Water.h"
 #include "scene/ByteReader.h"
 

@@ -5,7 +5,7 @@
 #include "game/Enemy.h"
 #include "game/Item.h"
 #include "game/Platform.h"
-#include "platform/Random.h"
+#include "platform/GameRandom.h"
 
 #include <algorithm>
 #include <cstdint>

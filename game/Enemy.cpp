@@ -7,8 +7,8 @@
 #include "game/LevelRuntime.h"
 #include "game/Platform.h"
 #include "platform/Clock.h"
-#include "platform/Random.h"
-#include "render/RenderGlobals.h"
+#include "platform/GameRandom.h"
+#include "render/device/RenderGlobals.h"
 #include "render/Water.h"
 #include "resources/Effects.h"
 

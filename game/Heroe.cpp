@@ -1,6 +1,6 @@
 #include "game/Heroe.h"
-#include "app/GameState.h"
-#include "app/Hud.h"
+#include "app/state/GameState.h"
+#include "game/WarningSound.h"
 #include "audio/Effects.h"
 #include "game/Board.h"
 #include "game/Enemy.h"

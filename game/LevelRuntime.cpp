@@ -1,5 +1,5 @@
 #include "game/LevelRuntime.h"
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "game/Board.h"
 #include "game/Enemy.h"
 #include "game/Heroe.h"
@@ -8,8 +8,9 @@
 #include "game/Platform.h"
 #include "game/Wife.h"
 #include "render/BackgroundObjects.h"
+#include "render/particles/FreeEffects.h"
 #include "render/DrawPasses.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void RunPlayWorld()
     DrawOpaqueObjects();
     DrawBlendedObjects();
     device->SetRenderState(D3DRS_FOGENABLE, FALSE);
+    DrawDynamicObjects();
 }
 
 bool WarningSoundWanted()

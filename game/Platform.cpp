@@ -2,8 +2,8 @@
 #include "audio/Effects.h"
 #include "game/Level.h"
 #include "game/LevelRuntime.h"
-#include "platform/Random.h"
-#include "render/RenderGlobals.h"
+#include "platform/GameRandom.h"
+#include "render/device/RenderGlobals.h"
 #include "render/Water.h"
 #include "resources/Effects.h"
 

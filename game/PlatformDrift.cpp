@@ -2,8 +2,8 @@
 // row (x) or column (z) until something is in the way.
 #include "game/Level.h"
 #include "game/Platform.h"
-#include "platform/Random.h"
-#include "render/RenderGlobals.h"
+#include "platform/GameRandom.h"
+#include "render/device/RenderGlobals.h"
 
 namespace {
 // A floe gives up its cell once it is this far past the cell's centre.

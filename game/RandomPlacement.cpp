@@ -10,7 +10,7 @@
 #include "game/PlacementSeed.h"
 #include "game/Platform.h"
 #include "platform/Clock.h"
-#include "platform/Random.h"
+#include "platform/GameRandom.h"
 
 #include <cstdint>
 #include <vector>

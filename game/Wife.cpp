@@ -1,9 +1,9 @@
 #include "game/Wife.h"
 
 #include "game/Board.h"
-#include "platform/Random.h"
+#include "platform/GameRandom.h"
 #include "render/DrawPasses.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "scene/Model.h"
 
 CGWife* theWife = nullptr;

@@ -9,7 +9,7 @@
 #include "game/LevelRuntime.h"
 #include "platform/Files.h"
 #include "platform/PlatformState.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/ResourceState.h"
 #include "scene/Mesh.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/GameRandom.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "render/particles/EffectFile.h"
 #include "resources/TextCase.h"
 

@@ -1,7 +1,7 @@
 #include "render/particles/FreeEffects.h"
 
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
 #include "render/particles/DynamicObject.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 // The free effects own what CreateEffectAt returns; an effect that has ended
 // is deleted in the next pass, so a caller that keeps the pointer of an
 // effect that can end must not use it afterwards.
-#include "render/DrawLists.h"
+#include "render/device/DrawLists.h"
 #include "resources/Effects.h"
 
 class CGDynamicObject;

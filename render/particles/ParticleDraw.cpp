@@ -1,8 +1,8 @@
 // Drawing an emitter's particles: each is one textured quad from user
 // memory, lying in its own x-z plane or turned to face the camera.
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
-#include "render/StageTexture.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
+#include "render/device/StageTexture.h"
 #include "render/particles/Emitter.h"
 #include "render/particles/ParticleMath.h"
 

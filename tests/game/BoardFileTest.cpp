@@ -8,7 +8,7 @@
 #include "game/BoardLoader.h"
 #include "game/LevelRuntime.h"
 #include "platform/Files.h"
-#include "platform/Random.h"
+#include "platform/GameRandom.h"
 #include "scene/ByteReader.h"
 #include "tools/boardfiles/BoardWriters.h"
 
@@ -93,7 +93,7 @@ protected:
     std::string LoadFresh(int number)
     {
         EndLevelBoard();
-        SeedGameRand();
+        SetGameRandState(1);
         clock.Set(100000);
         LoadBoard(number);
         return BoardSnapshot();

@@ -10,9 +10,9 @@
 #include "game/LevelRuntime.h"
 #include "game/PlacementSeed.h"
 #include "game/Platform.h"
-#include "platform/Random.h"
+#include "platform/GameRandom.h"
 #include "render/BackgroundObjects.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "render/Water.h"
 #include "tools/boardfiles/BoardWriters.h"
 
@@ -344,11 +344,11 @@ TEST_F(BoardLoaderTest, OneSeedPlacesABoardTheSameWayTwice)
     LoadBoard(1);
     const std::string first = BoardSnapshot();
     ClearBoard();
-    SeedGameRand();
+    SetGameRandState(1);
     LoadBoard(1);
     EXPECT_EQ(BoardSnapshot(), first);
     ClearBoard();
-    SeedGameRand();
+    SetGameRandState(1);
     placementSeed = 777;
     LoadBoard(1);
     EXPECT_NE(BoardSnapshot(), first) << "another start-up clock places it otherwise";

@@ -7,7 +7,7 @@
 #include "game/Enemy.h"
 #include "game/Heroe.h"
 #include "game/Platform.h"
-#include "platform/Random.h"
+#include "platform/GameRandom.h"
 #include "render/Water.h"
 
 #include <string>

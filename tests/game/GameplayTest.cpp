@@ -1,19 +1,19 @@
 #include "GameplayTest.h"
 
-#include "app/GameState.h"
+#include "app/state/GameState.h"
 #include "app/PlayingFrame.h"
-#include "app/Profiles.h"
+#include "app/state/Profiles.h"
 #include "game/Board.h"
 #include "game/BoardLoader.h"
 #include "game/Level.h"
 #include "game/PlacementSeed.h"
 #include "platform/PlatformState.h"
-#include "platform/Random.h"
+#include "platform/GameRandom.h"
 #include "render/BackgroundObjects.h"
-#include "render/DetailLevel.h"
-#include "render/DrawLists.h"
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/DetailLevel.h"
+#include "render/device/DrawLists.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
 #include "render/Water.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/ResourceState.h"
@@ -106,7 +106,7 @@ void ResetGameplayGlobals()
     currentUser = -1;
     detailLevel = 1;
     placementSeed = 0;
-    SeedGameRand();
+    SetGameRandState(1);
     SetWaterLevel(-9.0f);
     waterColor = 0xFFFFFFFF;
 }

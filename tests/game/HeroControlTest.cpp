@@ -2,7 +2,7 @@
 // of a scripted board.
 #include "PlayBoard.h"
 
-#include "app/HeroControl.h"
+#include "game/HeroControl.h"
 #include "game/Board.h"
 #include "game/Heroe.h"
 #include "game/Level.h"

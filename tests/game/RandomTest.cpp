@@ -1,6 +1,6 @@
 // The one random generator and the sine table every moving thing reads.
 #include "game/Board.h"
-#include "platform/Random.h"
+#include "platform/GameRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +8,17 @@
 
 TEST(GameRandom, StartsAtOneAndStepsLikeTheRuntimeGenerator)
 {
-    SeedGameRand();
+    SetGameRandState(1);
     EXPECT_EQ(GameRand(), 41);
     EXPECT_EQ(GameRand(), 18467);
     EXPECT_EQ(GameRand(), 6334);
-    SeedGameRand();
+    SetGameRandState(1);
     EXPECT_EQ(GameRand(), 41);
 }
 
 TEST(GameRandom, StaysWithinFifteenBits)
 {
-    SeedGameRand(0xDEADBEEF);
+    SetGameRandState(0xDEADBEEF);
     for (int i = 0; i < 10000; ++i) {
         const int value = GameRand();
         ASSERT_GE(value, 0);

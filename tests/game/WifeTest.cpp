@@ -5,9 +5,9 @@
 
 #include "game/Board.h"
 #include "game/Wife.h"
-#include "platform/Random.h"
+#include "platform/GameRandom.h"
 #include "platform/graphics/recording/GraphicsRecorder.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderGlobals.h"
 #include "resources/Texture.h"
 #include "scene/Model.h"
 

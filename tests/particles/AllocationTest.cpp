@@ -6,8 +6,8 @@
 #include "SilentDevice.h"
 #include "TestEffects.h"
 
-#include "render/DrawLists.h"
-#include "render/RenderGlobals.h"
+#include "render/device/DrawLists.h"
+#include "render/device/RenderGlobals.h"
 #include "render/particles/FreeEffects.h"
 
 #include <atomic>

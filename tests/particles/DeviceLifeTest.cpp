@@ -1,9 +1,9 @@
-// The renderer's device connects the particle code when it is made and
-// takes the free effects and the prototypes with it when it goes.
+// Once connected, the particle code makes real effects, and the free
+// effects and the prototypes go with the renderer's device.
 #include "GlEffectTest.h"
 
-#include "render/DrawLists.h"
-#include "render/RenderDevice.h"
+#include "render/device/DrawLists.h"
+#include "render/device/RenderDevice.h"
 #include "render/particles/EffectPrototypes.h"
 #include "render/particles/FreeEffects.h"
 #include "scene/DynamicLink.h"

@@ -6,8 +6,9 @@
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
 #include "platform/graphics/GraphicsTestHooks.h"
-#include "render/RenderDevice.h"
-#include "render/RenderGlobals.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
+#include "render/particles/EffectPrototypes.h"
 #include "render/particles/FreeEffects.h"
 #include "resources/ObjectDefinitions.h"
 #include "support/RenderWindow.h"
@@ -39,6 +40,8 @@ void GlEffectTest::SetUp()
     std::filesystem::current_path(dir.Path());
     window_ = OpenRenderWindow("FloeboundParticles", QuietProc, pictureWidth, pictureHeight);
     ASSERT_NE(window_, nullptr);
+    // As the game does once its device exists.
+    ConnectParticleEffects();
     WriteEffectTextures(dir.Path().string());
     DefineEffect(dir, "P_WYBUCH", Explosion());
     DefineEffect(dir, "P_WYBUCH_LOOP", Explosion(true));

@@ -2,7 +2,7 @@
 
 #include "platform/GameRandom.h"
 #include "platform/PlatformState.h"
-#include "render/DrawLists.h"
+#include "render/device/DrawLists.h"
 #include "render/particles/EffectPrototypes.h"
 #include "render/particles/FreeEffects.h"
 #include "resources/ObjectDefinitions.h"

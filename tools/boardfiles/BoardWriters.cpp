@@ -1,5 +1,5 @@
 #include "tools/boardfiles/BoardWriters.h"
-#include "app/BinaryIO.h"
+#include "app/state/BinaryIO.h"
 
 #include <cstdint>
 #include <cstdio>
