@@ -24,11 +24,15 @@ function(floebound_subsystem name)
   endif()
 endfunction()
 
-# floebound_test_suite(NAME DEPS dep... [LABELS label...])
-# One GoogleTest executable per folder of tests/, each test registered with CTest.
-# The shared main (tests/support) makes the tests headless unless told otherwise.
+# floebound_test_suite(NAME DEPS dep... [LABELS label...] [WITHOUT_GAME])
+# One GoogleTest executable per folder of tests/, each test registered with CTest
+# under its own GoogleTest name (parameterised cases are named, see
+# tests/support/CaseName.h), so names stay the same from build to build.
+# The shared main (tests/support) makes the tests headless unless told otherwise
+# and silences the game's log; WITHOUT_GAME marks a suite that links none of
+# the game (the uninstaller's).
 function(floebound_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "WITHOUT_GAME" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -38,8 +42,14 @@ function(floebound_test_suite name)
   add_executable(${target} ${sources} ${support_sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  if(NOT ARG_WITHOUT_GAME)
+    # Only the shared main needs to know; the suite's other sources keep their flags.
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp
+                                PROPERTIES COMPILE_DEFINITIONS FLOEBOUND_GAME_LOG=1)
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    NO_PRETTY_VALUES
     PROPERTIES LABELS "${name};${ARG_LABELS}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,7 +1,7 @@
 #include "resources/DefinitionCache.h"
 
 #include "platform/Files.h"
-#include "resources/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "resources/TextCase.h"
 
 #include <cstdint>

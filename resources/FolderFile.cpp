@@ -1,7 +1,7 @@
 #include "resources/FolderFile.h"
 
 #include "platform/Files.h"
-#include "resources/LittleEndian.h"
+#include "platform/LittleEndian.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,6 +1,5 @@
 #include "scene/ByteReader.h"
 
-#include <bit>
 #include <cstring>
 
 bool ByteReader::Take(std::size_t length, const std::uint8_t*& bytes)
@@ -11,43 +10,6 @@ bool ByteReader::Take(std::size_t length, const std::uint8_t*& bytes)
     }
     bytes = data_ + position_;
     position_ += length;
-    return true;
-}
-
-bool ByteReader::ReadU16(std::uint16_t& value)
-{
-    const std::uint8_t* bytes;
-    if (!Take(2, bytes))
-        return false;
-    value = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-    return true;
-}
-
-bool ByteReader::ReadU32(std::uint32_t& value)
-{
-    const std::uint8_t* bytes;
-    if (!Take(4, bytes))
-        return false;
-    value = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-            std::uint32_t{bytes[3]} << 24;
-    return true;
-}
-
-bool ByteReader::ReadI32(std::int32_t& value)
-{
-    std::uint32_t word;
-    if (!ReadU32(word))
-        return false;
-    value = std::bit_cast<std::int32_t>(word);
-    return true;
-}
-
-bool ByteReader::ReadFloat(float& value)
-{
-    std::uint32_t word;
-    if (!ReadU32(word))
-        return false;
-    value = std::bit_cast<float>(word);
     return true;
 }
 

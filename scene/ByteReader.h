@@ -2,6 +2,8 @@
 // Little-endian fields read from bytes in memory. The first read that would
 // run past the end fails, and so does every read after it, so that a
 // truncated file leaves every later count at zero.
+#include "platform/LittleEndian.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -9,10 +11,19 @@ class ByteReader {
 public:
     ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
-    bool ReadU16(std::uint16_t& value);
-    bool ReadU32(std::uint32_t& value);
-    bool ReadI32(std::int32_t& value);
-    bool ReadFloat(float& value);
+    template <LittleEndianField T>
+    bool Read(T& value)
+    {
+        const std::uint8_t* bytes;
+        if (!Take(sizeof(T), bytes))
+            return false;
+        value = FromLittleEndian<T>(bytes);
+        return true;
+    }
+    bool ReadU16(std::uint16_t& value) { return Read(value); }
+    bool ReadU32(std::uint32_t& value) { return Read(value); }
+    bool ReadI32(std::int32_t& value) { return Read(value); }
+    bool ReadFloat(float& value) { return Read(value); }
     bool ReadBytes(void* destination, std::size_t length);
 
     // A count of records of `recordSize` bytes each: negative counts and

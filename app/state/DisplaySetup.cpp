@@ -1,5 +1,6 @@
 #include "app/state/DisplaySetup.h"
-#include "app/state/BinaryIO.h"
+#include "platform/LittleEndian.h"
+#include "app/state/SaveFile.h"
 #include "platform/Files.h"
 #include "render/device/DetailLevel.h"
 
@@ -22,8 +23,8 @@ void ReadDisplaySetup()
     displaySetup = DisplaySetup{};
     if (FILE* file = OpenFile(kSetupFile, "rb")) {
         // Up to 16 bytes over the record: a short file leaves the rest at defaults.
-        ReadInt32(file, displaySetup.modeIndex) && ReadInt32(file, displaySetup.detailLevel) &&
-            ReadInt32(file, displaySetup.musicVolumeStep) && ReadInt32(file, displaySetup.soundVolumeStep);
+        ReadLittleEndian(file, displaySetup.modeIndex) && ReadLittleEndian(file, displaySetup.detailLevel) &&
+            ReadLittleEndian(file, displaySetup.musicVolumeStep) && ReadLittleEndian(file, displaySetup.soundVolumeStep);
         std::fclose(file);
     }
     detailLevel = displaySetup.detailLevel;
@@ -32,9 +33,9 @@ void ReadDisplaySetup()
 void WriteDisplaySetup()
 {
     std::string bytes;
-    AppendInt32(bytes, displaySetup.modeIndex);
-    AppendInt32(bytes, displaySetup.detailLevel);
-    AppendInt32(bytes, displaySetup.musicVolumeStep);
-    AppendInt32(bytes, displaySetup.soundVolumeStep);
-    WriteFileAtomically(kSetupFile, bytes.data(), bytes.size());
+    AppendLittleEndian(bytes, displaySetup.modeIndex);
+    AppendLittleEndian(bytes, displaySetup.detailLevel);
+    AppendLittleEndian(bytes, displaySetup.musicVolumeStep);
+    AppendLittleEndian(bytes, displaySetup.soundVolumeStep);
+    WriteSaveFile(kSetupFile, bytes);
 }

@@ -1,5 +1,6 @@
 #include "app/state/HighScores.h"
-#include "app/state/BinaryIO.h"
+#include "platform/LittleEndian.h"
+#include "app/state/SaveFile.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -47,8 +48,8 @@ void ReadHighScores()
         HighScoreEntry entry;
         int fieldsRead = 0;
         for (std::int32_t& code : entry.nameCodes)
-            fieldsRead += ReadInt32(file, code) ? 1 : 0;
-        fieldsRead += ReadInt32(file, entry.score) ? 1 : 0;
+            fieldsRead += ReadLittleEndian(file, code) ? 1 : 0;
+        fieldsRead += ReadLittleEndian(file, entry.score) ? 1 : 0;
         if (fieldsRead == 0)
             break;
         AddHighScore(entry.nameCodes, entry.score);
@@ -65,8 +66,8 @@ void WriteHighScores()
     std::string bytes;
     for (int i = 0; i < kHighScoresShown; ++i) {
         for (std::int32_t code : highScores[i].nameCodes)
-            AppendInt32(bytes, code);
-        AppendInt32(bytes, highScores[i].score);
+            AppendLittleEndian(bytes, code);
+        AppendLittleEndian(bytes, highScores[i].score);
     }
-    WriteFileAtomically(kHighScoresFile, bytes.data(), bytes.size());
+    WriteSaveFile(kHighScoresFile, bytes);
 }

@@ -1,6 +1,7 @@
 #include "app/state/Profiles.h"
-#include "app/state/BinaryIO.h"
+#include "platform/LittleEndian.h"
 #include "app/state/GameState.h"
+#include "app/state/SaveFile.h"
 #include "platform/Files.h"
 
 #include <string>
@@ -14,26 +15,26 @@ constexpr const char* kProfilesFile = "gu.gam";
 bool ReadRecord(FILE* file, UserProfile& profile)
 {
     for (std::int32_t& code : profile.nameCodes)
-        if (!ReadInt32(file, code))
+        if (!ReadLittleEndian(file, code))
             return false;
-    return ReadInt32(file, profile.difficulty) && ReadInt32(file, profile.difficulty) &&
-           ReadInt32(file, profile.level) && ReadInt32(file, profile.score) &&
-           ReadInt32(file, profile.lives) && ReadInt32(file, profile.checkpointLevel) &&
-           ReadInt32(file, profile.checkpointScore) && ReadInt32(file, profile.checkpointLives);
+    return ReadLittleEndian(file, profile.difficulty) && ReadLittleEndian(file, profile.difficulty) &&
+           ReadLittleEndian(file, profile.level) && ReadLittleEndian(file, profile.score) &&
+           ReadLittleEndian(file, profile.lives) && ReadLittleEndian(file, profile.checkpointLevel) &&
+           ReadLittleEndian(file, profile.checkpointScore) && ReadLittleEndian(file, profile.checkpointLives);
 }
 
 void AppendRecord(std::string& bytes, const UserProfile& profile)
 {
     for (std::int32_t code : profile.nameCodes)
-        AppendInt32(bytes, code);
-    AppendInt32(bytes, profile.difficulty);
-    AppendInt32(bytes, profile.difficulty);
-    AppendInt32(bytes, profile.level);
-    AppendInt32(bytes, profile.score);
-    AppendInt32(bytes, profile.lives);
-    AppendInt32(bytes, profile.checkpointLevel);
-    AppendInt32(bytes, profile.checkpointScore);
-    AppendInt32(bytes, profile.checkpointLives);
+        AppendLittleEndian(bytes, code);
+    AppendLittleEndian(bytes, profile.difficulty);
+    AppendLittleEndian(bytes, profile.difficulty);
+    AppendLittleEndian(bytes, profile.level);
+    AppendLittleEndian(bytes, profile.score);
+    AppendLittleEndian(bytes, profile.lives);
+    AppendLittleEndian(bytes, profile.checkpointLevel);
+    AppendLittleEndian(bytes, profile.checkpointScore);
+    AppendLittleEndian(bytes, profile.checkpointLives);
 }
 
 // Whether every code is one the letter glyphs can show.
@@ -81,7 +82,7 @@ void ReadProfiles()
             profile = record;
     }
     std::int32_t current = -1;
-    if (complete && ReadInt32(file, current)) {
+    if (complete && ReadLittleEndian(file, current)) {
         const bool valid = current >= 0 && current < kProfileCount;
         currentUser = valid ? current : -1;
         if (CurrentGameStateHost().profilesRead)
@@ -97,8 +98,8 @@ void WriteProfiles()
     std::string bytes;
     for (const UserProfile& profile : profiles)
         AppendRecord(bytes, profile);
-    AppendInt32(bytes, currentUser);
-    WriteFileAtomically(kProfilesFile, bytes.data(), bytes.size());
+    AppendLittleEndian(bytes, currentUser);
+    WriteSaveFile(kProfilesFile, bytes);
 }
 
 void CreateProfile(int slot, const std::int32_t (&nameCodes)[kNameLength])

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@ struct CommandLineCase {
     int fullScreen;
     int firstLevel;
 };
+
+void PrintTo(const CommandLineCase& c, std::ostream* out) { *out << "line " << (*c.text ? c.text : "empty"); }
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
 
@@ -26,4 +29,5 @@ INSTANTIATE_TEST_SUITE_P(App, CommandLineTest,
                                          CommandLineCase{"abc", 1, 1},       // not a number
                                          CommandLineCase{"0 x", 0, 1},       // the board needs both
                                          CommandLineCase{"  0   12", 0, 12},
-                                         CommandLineCase{"-3 0", -3, 0}));
+                                         CommandLineCase{"-3 0", -3, 0}),
+                         CaseName());

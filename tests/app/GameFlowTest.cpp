@@ -16,6 +16,7 @@
 #include "render/device/RenderGlobals.h"
 #include "support/RecordingDevice.h"
 #include "ui/MainMenu.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,8 @@ struct FrameRuleCase {
     bool zeroesFrameTime;
 };
 
+void PrintTo(const FrameRuleCase& c, std::ostream* out) { *out << "state " << c.state; }
+
 class FrameRules : public GameFlowTest, public testing::WithParamInterface<FrameRuleCase> {};
 
 TEST_P(FrameRules, SetCursorAndFrameDelta)
@@ -159,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(GameFlow, FrameRules,
                                          FrameRuleCase{GS_GAME_OPTIONS, 1, true},
                                          FrameRuleCase{GS_PLAYING, 0, false},
                                          FrameRuleCase{GS_ENTER_NAME, 1, true},
-                                         FrameRuleCase{GS_QUIT, -1, false}));
+                                         FrameRuleCase{GS_QUIT, -1, false}),
+                         CaseName());
 
 TEST_F(GameFlowTest, PlayingAdvancesTheGameClockUnlessPaused)
 {

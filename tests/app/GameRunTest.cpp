@@ -3,7 +3,7 @@
 // recording graphics backend.
 #include "app/Application.h"
 #include "app/GameFlow.h"
-#include "app/state/BinaryIO.h"
+#include "platform/LittleEndian.h"
 #include "app/state/GameState.h"
 #include "app/state/Profiles.h"
 #include "game/Level.h"
@@ -91,7 +91,7 @@ std::string Ints(std::initializer_list<std::int32_t> values)
 {
     std::string bytes;
     for (std::int32_t v : values)
-        AppendInt32(bytes, v);
+        AppendLittleEndian(bytes, v);
     return bytes;
 }
 

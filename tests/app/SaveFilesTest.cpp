@@ -1,13 +1,16 @@
 // The three save files, byte for byte, and the profile and high-score rules.
 #include "app/GameFlow.h"
-#include "app/state/BinaryIO.h"
+#include "platform/LittleEndian.h"
 #include "app/state/DisplaySetup.h"
 #include "app/state/HighScores.h"
 #include "app/state/Profiles.h"
 #include "render/device/DetailLevel.h"
+#include "support/CaseName.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/MainMenu.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +23,7 @@ std::string Ints(std::initializer_list<std::int32_t> values)
 {
     std::string bytes;
     for (std::int32_t v : values)
-        AppendInt32(bytes, v);
+        AppendLittleEndian(bytes, v);
     return bytes;
 }
 
@@ -194,6 +197,28 @@ TEST_F(SaveFilesTest, CurrentUserOutOfRangeDisablesContinue)
     EXPECT_EQ(mainMenu.selectedEntry, 1);
 }
 
+TEST_F(SaveFilesTest, AFileThatCannotBeWrittenIsLogged)
+{
+    const std::int32_t name[kNameLength] = {1, 0, 0, 0, 0};
+    CreateProfile(0, name);
+    SelectProfile(0);
+    highScores.clear();
+    for (int i = 0; i < kHighScoresShown; ++i)
+        AddHighScore(name, 100 * i);
+    // A folder in a file's place cannot be replaced.
+    for (const char* file : {"gu.gam", "hs.ils", "gmstp.il2"})
+        std::filesystem::create_directory(file);
+    LogCapture log;
+    WriteProfiles();
+    WriteHighScores();
+    WriteDisplaySetup();
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::StartsWith("error save: cannot write \"gu.gam\": "),
+                                                  testing::StartsWith("error save: cannot write \"hs.ils\": "),
+                                                  testing::StartsWith("error save: cannot write \"gmstp.il2\": ")));
+    EXPECT_TRUE(std::filesystem::is_directory("gu.gam"));
+    highScores.clear();
+}
+
 TEST_F(SaveFilesTest, NothingIsWrittenWithoutACurrentUser)
 {
     dir.Write("gu.gam", "previous");
@@ -284,6 +309,8 @@ struct RankCase {
     int rank;
 };
 
+void PrintTo(const RankCase& c, std::ostream* out) { *out << "score " << c.score; }
+
 class HighScoreRankTest : public testing::TestWithParam<RankCase> {};
 
 TEST_P(HighScoreRankTest, CountsEntriesScoringAtLeastAsMuch)
@@ -298,7 +325,8 @@ TEST_P(HighScoreRankTest, CountsEntriesScoringAtLeastAsMuch)
 INSTANTIATE_TEST_SUITE_P(Table, HighScoreRankTest,
                          testing::Values(RankCase{900, 0}, RankCase{800, 1}, RankCase{101, 7},
                                          RankCase{100, 8}, // equal to the eighth: no entry
-                                         RankCase{0, 8}));
+                                         RankCase{0, 8}),
+                         CaseName());
 
 TEST_F(SaveFilesTest, DisplaySetupRoundTripsItsSixteenBytes)
 {

@@ -4,6 +4,7 @@
 #include "audio/Effects.h"
 #include "audio/Sound.h"
 #include "audio/VolumeTable.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviceCase{"no stereo", 1, SOUND_CAPS_PRIMARY_16BIT, false},
                     DeviceCase{"emulated driver", 2,
                                SOUND_CAPS_PRIMARY_STEREO | SOUND_CAPS_PRIMARY_16BIT | SOUND_CAPS_EMULATED_DRIVER,
-                               false}));
+                               false}),
+                         CaseName());
 
 TEST_F(EffectsTest, PlaysTheNamedSoundAndCachesItsWave)
 {
@@ -151,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Volumes, EffectVolumeTest,
                                          EffectVolumeCase{255, "WAVE_TakeFish", 0},      // entry 254
                                          EffectVolumeCase{128, "WAVE_TakeFish", -1230},  // entry 127
                                          EffectVolumeCase{255, "WAVE_TimeOver", -1240},  // entry 126
-                                         EffectVolumeCase{20, "WAVE_TakeFish", -6960})); // entry 19
+                                         EffectVolumeCase{20, "WAVE_TakeFish", -6960}), // entry 19
+                         CaseName());
 
 TEST_F(EffectsTest, EffectVolumeZeroIsSilent)
 {

@@ -1,5 +1,6 @@
 // The memory-stream callbacks that feed the Ogg Vorbis decoder.
 #include "audio/MemoryStream.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SeekCase{4, -2, SEEK_END, 0, 8}, SeekCase{4, 5, SEEK_END, 0, 15},
                     // Refused: another origin, before the start, past what 32 bits hold.
                     SeekCase{4, 1, 3, -1, 4}, SeekCase{4, -5, SEEK_CUR, -1, 4}, SeekCase{4, -11, SEEK_END, -1, 4},
-                    SeekCase{4, ogg_int64_t(1) << 31, SEEK_SET, -1, 4}));
+                    SeekCase{4, ogg_int64_t(1) << 31, SEEK_SET, -1, 4}),
+                         CaseName());
 
 TEST(MemoryStreamTest, NullStreamsAreRefused)
 {

@@ -4,6 +4,7 @@
 
 #include "audio/Music.h"
 #include "audio/Sound.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, MusicRotationCaseTest,
                          testing::Values(RotationCase{"level", 0, 30, true, Heard::Game},
                                          RotationCase{"menus", 80, 30, false, Heard::Menu},
                                          RotationCase{"between checks", 41, 30, true, Heard::Nothing},
-                                         RotationCase{"no frame rate yet", 20, 0, false, Heard::Menu}));
+                                         RotationCase{"no frame rate yet", 20, 0, false, Heard::Menu}),
+                         CaseName());
 
 TEST_F(MusicRotationTest, APlayingPieceIsLeftAlone)
 {

@@ -7,6 +7,7 @@
 #include "platform/sound/SoundMixer.h"
 
 #include "tools/oggencode/OggEncoder.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,8 @@ TEST_P(MusicVolumeTest, IsKeptWithinTheAttenuationRange)
 
 INSTANTIATE_TEST_SUITE_P(Values, MusicVolumeTest,
                          testing::Values(MusicVolumeCase{500, 0}, MusicVolumeCase{-20000, -10000}, MusicVolumeCase{0, 0},
-                                         MusicVolumeCase{-10000, -10000}, MusicVolumeCase{-600, -600}));
+                                         MusicVolumeCase{-10000, -10000}, MusicVolumeCase{-600, -600}),
+                         CaseName());
 
 TEST_F(MusicThreadTest, VolumeAppliesAtOnceAndToLaterPieces)
 {

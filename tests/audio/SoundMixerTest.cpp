@@ -3,6 +3,7 @@
 #include "AudioTestSupport.h"
 
 #include "platform/sound/SoundMixer.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,8 @@ TEST_P(SoundMixerGainTest, ScalesByTenToTheAttenuationOverTwoThousand)
 
 INSTANTIATE_TEST_SUITE_P(Attenuations, SoundMixerGainTest,
                          testing::Values(GainCase{0, 1.0}, GainCase{-600, 0.501187}, GainCase{-2000, 0.1},
-                                         GainCase{-6000, 0.001}, GainCase{-10000, 0.0}));
+                                         GainCase{-6000, 0.001}, GainCase{-10000, 0.0}),
+                         CaseName());
 
 TEST_F(SoundMixerTest, StereoKeepsItsChannelsAndVoicesAddUpWithClipping)
 {
@@ -116,7 +118,8 @@ TEST_P(SoundMixerRateTest, ResamplesLinearlyToTheOutputRate)
 
 INSTANTIATE_TEST_SUITE_P(Rates, SoundMixerRateTest,
                          testing::Values(RateCase{22050, 22050}, RateCase{11025, 22050}, RateCase{44100, 22050},
-                                         RateCase{22050, 44100}, RateCase{8000, 22050}));
+                                         RateCase{22050, 44100}, RateCase{8000, 22050}),
+                         CaseName());
 
 TEST_F(SoundMixerTest, PlayingOnceStopsAtTheEndAndGoesBackToTheStart)
 {
@@ -227,7 +230,8 @@ TEST_P(SoundMixerBadLockTest, IsRefused)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundMixerBadLockTest,
                          testing::Values(BadLock{"offset at the end", 200, 4}, BadLock{"no bytes", 0, 0},
-                                         BadLock{"more than the buffer", 0, 201}));
+                                         BadLock{"more than the buffer", 0, 201}),
+                         CaseName());
 
 TEST_F(SoundMixerTest, OnlyOneLockAtATimeAndAForeignUnlockWritesNothing)
 {
@@ -285,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadBuffer{"rate too low", {0, 64, {SOUND_FORMAT_PCM, 1, 50, 100, 2, 16}}},
                     BadBuffer{"block align wrong", {0, 64, {SOUND_FORMAT_PCM, 2, kRate, kRate * 2, 2, 16}}},
                     BadBuffer{"byte rate wrong", {0, 64, {SOUND_FORMAT_PCM, 1, kRate, kRate, 2, 16}}},
-                    BadBuffer{"smaller than a frame", {0, 2, {SOUND_FORMAT_PCM, 2, kRate, kRate * 4, 4, 16}}}));
+                    BadBuffer{"smaller than a frame", {0, 2, {SOUND_FORMAT_PCM, 2, kRate, kRate * 4, 4, 16}}}),
+                         CaseName());
 
 TEST(SoundDeviceTest, BuffersNeedACooperativeLevelAndTheFormatNeedsPriority)
 {

@@ -1,5 +1,6 @@
 // The attenuations that effect volumes 0 … 255 stand for.
 #include "audio/VolumeTable.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ TEST_P(VolumeTableTest, HoldsTheAttenuationOfEachVolume)
 INSTANTIATE_TEST_SUITE_P(Entries, VolumeTableTest,
                          testing::Values(VolumeEntry{0, -10000}, VolumeEntry{1, -9840}, VolumeEntry{49, -2160},
                                          VolumeEntry{50, -2000}, VolumeEntry{51, -1990}, VolumeEntry{249, -10},
-                                         VolumeEntry{250, 0}, VolumeEntry{255, 0}));
+                                         VolumeEntry{250, 0}, VolumeEntry{255, 0}),
+                         CaseName());
 
 TEST(VolumeTableShapeTest, NeverGetsQuieterAsTheVolumeRises)
 {

@@ -8,6 +8,7 @@
 #include "audio/WaveSound.h"
 
 #include "tools/oggencode/OggEncoder.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,8 @@ TEST_P(DecodeOggToWaveTest, GivesTheCanonicalHeaderAndEverySample)
 INSTANTIATE_TEST_SUITE_P(Shapes, DecodeOggToWaveTest,
                          testing::Values(PieceShape{2, 22050, 22050}, PieceShape{2, 1000, 22050},
                                          PieceShape{1, 5000, 22050}, PieceShape{1, 30000, 11025},
-                                         PieceShape{2, 44100, 44100}));
+                                         PieceShape{2, 44100, 44100}),
+                         CaseName());
 
 TEST(DecodeOggToWaveTest, DecodedSamplesAreTheTone)
 {
@@ -101,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadPiece{"empty", {}}, BadPiece{"not Ogg", std::vector<std::uint8_t>(500, 0x41)},
                     BadPiece{"headers cut short", FirstBytesOf(EncodeTone(5000, 2, 22050), 40)},
                     BadPiece{"three channels",
-                             EncodeOggVorbis(std::vector<std::int16_t>(3 * 4000, 100), 3, 22050)}));
+                             EncodeOggVorbis(std::vector<std::int16_t>(3 * 4000, 100), 3, 22050)}),
+                         CaseName());
 
 TEST(CWAVEDataTest, KeepsTheLengthActuallyDecoded)
 {

@@ -4,6 +4,8 @@
 // mouse and puts the knobs.
 #include "ContentData.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,6 +110,8 @@ struct MaskStrip {
     std::vector<std::pair<float, float>> bands;
 };
 
+void PrintTo(const MaskStrip& c, std::ostream* out) { *out << c.strip << " from " << c.u0; }
+
 class EntryMasks : public testing::TestWithParam<MaskStrip> {};
 
 // The mask answers over the middle of each plate and not in the corners of
@@ -132,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MaskStrip{"GAMEMENU.DDS", 0.1f, 0.9f, {{0.02f, 0.22f}, {0.62f, 0.82f}}},
                     MaskStrip{"DIFLEVEL.DDS", 0, 1, {{0, 1 / 3.0f}, {2 / 3.0f, 1}}},
                     MaskStrip{"OPTIONS.DDS", 0, 0.33f, {{0, 0.2f}}}, MaskStrip{"OPTIONS.DDS", 0.66f, 1, {{0, 0.2f}}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    CaseName());
 
 // The options panel is d wide; at W = 1280, d = 512 and a row is 102 pixels
 // tall and shows a band of 0.2 of the texture. The texel row that shows the
@@ -204,8 +208,7 @@ TEST_P(OptionsArrows, SliderTracksRunOnTheKnobLines)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strips, OptionsArrows, testing::Values("OPTIONS.DDS", "OPTIONS2.DDS"),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Strips, OptionsArrows, testing::Values("OPTIONS.DDS", "OPTIONS2.DDS"), CaseName());
 
 // How warm the opaque texels of a rectangle are on average: red minus blue.
 float Warmth(const Texels& texels, float left, float top, float right, float bottom)

@@ -4,6 +4,9 @@
 #include "TestPictures.h"
 
 #include "platform/Window.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
 
 #include <bit>
 #include <cmath>
@@ -368,4 +371,25 @@ TEST_F(GlPictureTest, PngWithAlphaAndJpegPictures)
     EXPECT_TRUE(ColourNear(Pixel(frame, 24, 24), 0xFF800080, 0));
     EXPECT_TRUE(ColourNear(Pixel(frame, 48, 48), 0xFFC8B496, 3)); // the JPEG, opaque
     EXPECT_TRUE(MatchesGolden(frame, width, height, "png_and_jpeg"));
+}
+
+TEST_F(GlPictureTest, UnknownCompareAndBlendValuesAreLoggedAndDrawAsAlwaysAndOne)
+{
+    LogCapture log;
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF202020, 1.0f, 0);
+    device->BeginScene();
+    SetPictureStates(device);
+    device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
+    device->SetRenderState(D3DRS_ALPHAFUNC, 99);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+    device->SetRenderState(D3DRS_SRCBLEND, 77);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ZERO);
+    ScreenVertex quad[4];
+    ScreenQuad(quad, 0, 0, 64, 64, 0x0000FF00); // alpha 0: passes only an ALWAYS test
+    ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ScreenVertex)), D3D_OK);
+    device->EndScene();
+    EXPECT_TRUE(ColourNear(Pixel(Frame(), 32, 32), 0xFF00FF00, 0)); // source times ONE
+    EXPECT_THAT(log.Lines(),
+                testing::UnorderedElementsAre("warning graphics: unknown compare function 99, comparing as ALWAYS",
+                                              "warning graphics: unknown blend factor 77, blending with ONE"));
 }

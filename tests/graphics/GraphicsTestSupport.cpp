@@ -3,13 +3,9 @@
 
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
-
-#include <stb_image.h>
-#include <stb_image_write.h>
+#include "support/GoldenImage.h"
 
 #include <cstdlib>
-#include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -108,39 +104,6 @@ std::vector<DWORD> GlDeviceTest::Frame()
 ::testing::AssertionResult MatchesGolden(const std::vector<DWORD>& argb, UINT width, UINT height, const char* name,
                                          int tolerance)
 {
-    const std::string path = std::string(GOLDEN_DIR) + "/" + name + ".png";
-    const char* update = std::getenv("FLOEBOUND_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::vector<unsigned char> rgb;
-        for (DWORD c : argb)
-            rgb.insert(rgb.end(), {static_cast<unsigned char>(Channel(c, 2)), static_cast<unsigned char>(Channel(c, 1)),
-                                   static_cast<unsigned char>(Channel(c, 0))});
-        if (!stbi_write_png(path.c_str(), int(width), int(height), 3, rgb.data(), int(width * 3)))
-            return ::testing::AssertionFailure() << "cannot write " << path;
-        return ::testing::AssertionSuccess() << "rewrote " << path;
-    }
-    int w = 0, h = 0, channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> golden(stbi_load(path.c_str(), &w, &h, &channels, 3), stbi_image_free);
-    if (!golden)
-        return ::testing::AssertionFailure() << "no golden picture " << path
-                                             << " (FLOEBOUND_UPDATE_GOLDEN=1 writes it)";
-    if (UINT(w) != width || UINT(h) != height)
-        return ::testing::AssertionFailure() << "golden picture is " << w << "x" << h;
-    int worst = 0;
-    std::size_t off = 0;
-    std::ostringstream first;
-    for (std::size_t i = 0; i < argb.size(); ++i) {
-        for (int c = 0; c < 3; ++c) {
-            const int difference = std::abs(Channel(argb[i], 2 - c) - int(golden.get()[3 * i + c]));
-            if (difference > tolerance) {
-                if (off++ == 0)
-                    first << " first at (" << i % width << ", " << i / width << ")";
-            }
-            worst = std::max(worst, difference);
-        }
-    }
-    if (off)
-        return ::testing::AssertionFailure() << off << " channel values differ from " << name
-                                             << " by more than " << tolerance << ", worst " << worst << first.str();
-    return ::testing::AssertionSuccess();
+    return MatchesGoldenImage(std::vector<std::uint32_t>(argb.begin(), argb.end()), int(width), int(height),
+                              std::string(GOLDEN_DIR) + "/" + name + ".png", tolerance);
 }

@@ -11,6 +11,7 @@
 #include "render/device/DrawLists.h"
 #include "render/device/RenderDevice.h"
 #include "render/device/RenderGlobals.h"
+#include "support/CaseName.h"
 #include "support/NullWindow.h"
 
 #include <gtest/gtest.h>
@@ -342,6 +343,8 @@ struct ErrorBoxCase {
     const char* text;
 };
 
+void PrintTo(const ErrorBoxCase& c, std::ostream* out) { *out << "code " << std::hex << c.code; }
+
 class RenderErrorBox : public testing::TestWithParam<ErrorBoxCase> {};
 
 TEST_P(RenderErrorBox, NamesTheErrorInItsBox)
@@ -368,4 +371,5 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorBoxCase{0x8876086D, "Direct3D Error D3DERR_DRIVERINVALIDCALL\n"},
                     ErrorBoxCase{0x88760826, "Direct3D Error D3DERR_CONFLICTINGTEXTUREPALETTE\n"},
                     ErrorBoxCase{1, "Direct3D Error Unknown Error\n"},
-                    ErrorBoxCase{0x88760820, "Direct3D Error Unknown Error\n"}));
+                    ErrorBoxCase{0x88760820, "Direct3D Error Unknown Error\n"}),
+    CaseName());

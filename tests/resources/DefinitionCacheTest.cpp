@@ -3,7 +3,7 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "resources/DefinitionCache.h"
-#include "resources/LittleEndian.h"
+#include "platform/LittleEndian.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "ResourceTest.h"
 
 #include "resources/FolderFile.h"
-#include "resources/LittleEndian.h"
+#include "platform/LittleEndian.h"
 
 #include <cstdint>
 #include <cstring>

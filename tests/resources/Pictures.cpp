@@ -1,6 +1,6 @@
 #include "Pictures.h"
 
-#include "resources/LittleEndian.h"
+#include "platform/LittleEndian.h"
 
 #include <zlib.h>
 

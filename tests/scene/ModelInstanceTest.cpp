@@ -8,6 +8,7 @@
 #include "resources/Texture.h"
 #include "scene/Model.h"
 #include "scene/ModelInstance.h"
+#include "support/CaseName.h"
 
 #include <cmath>
 
@@ -66,6 +67,11 @@ struct AdvanceCase {
     float time;
 };
 
+void PrintTo(const AdvanceCase& c, std::ostream* out)
+{
+    *out << "from " << c.start << " by " << c.milliseconds << " ms to " << c.clipLast;
+}
+
 class AdvanceTimeTest : public ModelInstanceTest, public testing::WithParamInterface<AdvanceCase> {};
 
 TEST_P(AdvanceTimeTest, MovesAtTwentyFiveFramesPerSecondAndStopsAtTheClipEnd)
@@ -84,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Clock, AdvanceTimeTest,
                                          AdvanceCase{2.0f, 22, 19, 3, 2.55f},     // rounds to nearest
                                          AdvanceCase{2.0f, 18, 19, 2, 2.45f},
                                          AdvanceCase{18.9f, 0, 19, 19, 18.9f},    // frozen world
-                                         AdvanceCase{5.0f, 1000, 100, 30, 30.0f})); // a whole second
+                                         AdvanceCase{5.0f, 1000, 100, 30, 30.0f}), // a whole second
+                         CaseName());
 
 TEST_F(ModelInstanceTest, PlayClipStartsAtItsFirstFrame)
 {

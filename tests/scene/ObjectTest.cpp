@@ -18,6 +18,7 @@
 #include "scene/SceneMaps.h"
 #include "tools/meshwriters/MeshWriters.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
+#include "support/CaseName.h"
 
 #include <cmath>
 #include <map>
@@ -334,6 +335,8 @@ struct DetailCase {
     bool shown;
 };
 
+void PrintTo(const DetailCase& c, std::ostream* out) { *out << c.definition << " at detail " << c.detail; }
+
 class DetailGateTest : public ObjectTest, public testing::WithParamInterface<DetailCase> {};
 
 TEST_P(DetailGateTest, EffectsShowFromTheirDetailLevelOn)
@@ -358,7 +361,8 @@ TEST_P(DetailGateTest, EffectsShowFromTheirDetailLevelOn)
 INSTANTIATE_TEST_SUITE_P(Levels, DetailGateTest,
                          testing::Values(DetailCase{"SMOKE", 0, true}, DetailCase{"FIRE", 0, false},
                                          DetailCase{"FIRE", 1, true}, DetailCase{"STEAM", 1, false},
-                                         DetailCase{"STEAM", 2, true}, DetailCase{"SMOKE", 2, true}));
+                                         DetailCase{"STEAM", 2, true}, DetailCase{"SMOKE", 2, true}),
+                         CaseName());
 
 TEST_F(ObjectTest, AStoppedEffectIsNotDrawn)
 {

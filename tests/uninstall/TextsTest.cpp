@@ -2,6 +2,7 @@
 #include "uninstall/core/LanguageFile.h"
 #include "uninstall/core/Texts.h"
 
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,11 @@ struct Padding {
     size_t before;
     size_t after;
 };
+
+void PrintTo(const Padding& c, std::ostream* out)
+{
+    *out << (c.table == &successTexts ? "success" : "error") << " language " << c.language;
+}
 
 class TextPadding : public testing::TestWithParam<Padding> {};
 
@@ -33,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Messages, TextPadding,
                                          Padding{&successTexts, 4, 3, 3}, Padding{&successTexts, 5, 3, 3},
                                          Padding{&successTexts, 6, 2, 2}, Padding{&errorTexts, 0, 2, 2},
                                          Padding{&errorTexts, 2, 5, 5}, Padding{&errorTexts, 4, 3, 3},
-                                         Padding{&errorTexts, 5, 3, 3}, Padding{&errorTexts, 6, 3, 2}));
+                                         Padding{&errorTexts, 5, 3, 3}, Padding{&errorTexts, 6, 3, 2}),
+                         CaseName());
 
 TEST(Texts, PlaceholderSlotsHoldRowsOfX)
 {

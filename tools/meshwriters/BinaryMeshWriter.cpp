@@ -1,4 +1,4 @@
-#include "resources/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "resources/Material.h"
 #include "tools/meshwriters/MeshChecks.h"
 #include "tools/meshwriters/MeshWriters.h"

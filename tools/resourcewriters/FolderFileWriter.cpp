@@ -1,6 +1,6 @@
 #include "tools/resourcewriters/FolderFileWriter.h"
 
-#include "resources/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "tools/resourcewriters/ReplaceFile.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Fixed-function GL state from the pipeline parts.
 #include "platform/graphics/gl/GlPipeline.h"
 
+#include "platform/Log.h"
 #include "platform/graphics/gl/GlResources.h"
 
 #include <algorithm>
@@ -26,7 +27,11 @@ GLenum CompareFunc(DWORD func)
         return GL_NOTEQUAL;
     case D3DCMP_GREATEREQUAL:
         return GL_GEQUAL;
+    case D3DCMP_ALWAYS:
+        return GL_ALWAYS;
     default:
+        Log(LogLevel::Warning, "graphics", "unknown compare function %lu, comparing as ALWAYS",
+            static_cast<unsigned long>(func));
         return GL_ALWAYS;
     }
 }
@@ -56,7 +61,11 @@ GLenum BlendFactor(DWORD factor, bool destAlpha)
         return GL_ONE_MINUS_DST_COLOR;
     case D3DBLEND_SRCALPHASAT:
         return destAlpha ? GL_SRC_ALPHA_SATURATE : GL_ZERO; // min(As, 1 - Ad)
+    case D3DBLEND_ONE:
+        return GL_ONE;
     default:
+        Log(LogLevel::Warning, "graphics", "unknown blend factor %lu, blending with ONE",
+            static_cast<unsigned long>(factor));
         return GL_ONE;
     }
 }
