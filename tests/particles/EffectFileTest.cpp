@@ -5,7 +5,7 @@
 
 #include "platform/Files.h"
 #include "render/particles/EffectFile.h"
-#include "resources/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "tools/particlewriters/EffectFileWriter.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,8 @@
 #include "tools/boardfiles/BoardWriters.h"
-#include "app/state/BinaryIO.h"
+#include "platform/LittleEndian.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -54,13 +53,8 @@ void AppendEnemy(std::string& text, int number, const BoardEnemyType& e)
 class RecordWriter {
 public:
     explicit RecordWriter(std::string& bytes) : bytes_(bytes) {}
-    void Int(int value) { AppendInt32(bytes_, value); }
-    void Float(float value)
-    {
-        int bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        Int(bits);
-    }
+    void Int(int value) { AppendLittleEndian(bytes_, value); }
+    void Float(float value) { AppendLittleEndian(bytes_, value); }
     void Name(const std::string& name)
     {
         Int(static_cast<int>(name.size()));

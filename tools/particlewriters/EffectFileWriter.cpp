@@ -1,7 +1,7 @@
 #include "tools/particlewriters/EffectFileWriter.h"
 
 #include "render/particles/EffectFile.h"
-#include "resources/LittleEndian.h"
+#include "platform/LittleEndian.h"
 #include "tools/resourcewriters/ReplaceFile.h"
 
 #include <cmath>
