@@ -4,8 +4,7 @@
 
 #include "platform/graphics/Buffers.h"
 #include "platform/graphics/Texture.h"
-
-#include <cstdio>
+#include "platform/Log.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ bool ValidRenderStateValue(D3DRENDERSTATETYPE state, DWORD value)
 {
     for (const ValueRange& range : valueRanges)
         if (range.state == state && (value < range.lowest || value > range.highest)) {
-            std::fprintf(stderr, "graphics: render state %u does not take the value %u\n", unsigned(state),
-                         unsigned(value));
+            Log(LogLevel::Warning, "graphics", "render state %u does not take the value %u", unsigned(state),
+                unsigned(value));
             return false;
         }
     return true;

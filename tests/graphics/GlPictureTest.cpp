@@ -373,23 +373,26 @@ TEST_F(GlPictureTest, PngWithAlphaAndJpegPictures)
     EXPECT_TRUE(MatchesGolden(frame, width, height, "png_and_jpeg"));
 }
 
-TEST_F(GlPictureTest, UnknownCompareAndBlendValuesAreLoggedAndDrawAsAlwaysAndOne)
+// A compare function or blend factor the device does not know is refused with
+// a warning; drawing goes on with the states set before.
+TEST_F(GlPictureTest, UnknownCompareAndBlendValuesAreLoggedAndTheStatesBeforeDraw)
 {
     LogCapture log;
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF202020, 1.0f, 0);
     device->BeginScene();
     SetPictureStates(device);
     device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
-    device->SetRenderState(D3DRS_ALPHAFUNC, 99);
+    device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_ALWAYS);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    device->SetRenderState(D3DRS_SRCBLEND, 77);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_ONE);
     device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ZERO);
+    EXPECT_EQ(device->SetRenderState(D3DRS_ALPHAFUNC, 99), D3DERR_INVALIDCALL);
+    EXPECT_EQ(device->SetRenderState(D3DRS_SRCBLEND, 77), D3DERR_INVALIDCALL);
     ScreenVertex quad[4];
     ScreenQuad(quad, 0, 0, 64, 64, 0x0000FF00); // alpha 0: passes only an ALWAYS test
     ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ScreenVertex)), D3D_OK);
     device->EndScene();
     EXPECT_TRUE(ColourNear(Pixel(Frame(), 32, 32), 0xFF00FF00, 0)); // source times ONE
-    EXPECT_THAT(log.Lines(),
-                testing::UnorderedElementsAre("warning graphics: unknown compare function 99, comparing as ALWAYS",
-                                              "warning graphics: unknown blend factor 77, blending with ONE"));
+    EXPECT_THAT(log.Lines(), testing::ElementsAre("warning graphics: render state 25 does not take the value 99",
+                                                  "warning graphics: render state 19 does not take the value 77"));
 }
