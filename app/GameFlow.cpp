@@ -1,13 +1,9 @@
 #include "app/GameFlow.h"
-#include "app/Hud.h"
 #include "app/LevelScreens.h"
-#include "app/PlayingFrame.h"
+#include "app/StateScreens.h"
 #include "app/state/DisplaySetup.h"
 #include "app/state/GameState.h"
 #include "app/state/Profiles.h"
-#include "game/Board.h"
-#include "game/HeroControl.h"
-#include "game/Level.h"
 #include "platform/Clock.h"
 #include "render/device/DetailLevel.h"
 #include "render/device/RenderGlobals.h"
@@ -35,16 +31,6 @@ void EnterMainMenu()
     mainMenu.continueEnabled = canContinue ? 1 : 0;
     if (!canContinue && mainMenu.selectedEntry == 0)
         mainMenu.selectedEntry = 1;
-}
-
-// The play scene under a menu: the level stands still, the menu ground
-// dims it when the detail level allows.
-void DrawFrozenLevel()
-{
-    DrawPlayScene();
-    SetScoreDisplay(score);
-    if (detailLevel > 0)
-        DrawMenuGround();
 }
 
 // A profiles file that names a current user preselects Continue.
@@ -91,61 +77,13 @@ void InstallGameFlow() { SetGameStateHost({&EnterState, &OnProfilesRead}); }
 
 void UpdateGameState()
 {
-    switch (gameState) {
-    case GS_MAIN_MENU:
-        cursorVisible = 1;
-        mainMenu.Update();
-        break;
-    case GS_DIFFICULTY:
-        cursorVisible = 1;
-        difficultyScreen.Update();
-        break;
-    case GS_HIGH_SCORES:
-        cursorVisible = 0;
+    const StateScreen& current = ScreenOfState(gameState);
+    if (!current.screen)
+        return;
+    cursorVisible = current.cursorVisible;
+    if (current.clock == ClockRule::FROZEN)
         frameTime = 0;
-        highScoresScreen.Update();
-        break;
-    case GS_OPTIONS:
-        cursorVisible = 1;
-        mainOptions.Update();
-        break;
-    case GS_USERS:
-        cursorVisible = 1;
-        usersList.Update();
-        break;
-    case GS_GAME_MENU:
-        cursorVisible = 1;
-        frameTime = 0;
-        DrawFrozenLevel();
-        gameMenu.Update();
-        break;
-    case GS_GAME_OPTIONS:
-        cursorVisible = 1;
-        frameTime = 0;
-        DrawFrozenLevel();
-        gameMenu.Update();
-        gameOptions.Update();
-        break;
-    case GS_PLAYING:
-        cursorVisible = 0;
-        UpdatePlaying();
-        break;
-    case GS_LEVEL_END:
-        cursorVisible = 0;
-        UpdateLevelEnd();
-        break;
-    case GS_LEVEL_INTRO:
-        cursorVisible = 0;
-        UpdateLevelIntro();
-        break;
-    case GS_ENTER_NAME:
-        cursorVisible = 1;
-        frameTime = 0;
-        DrawCutSceneSplash();
-        DrawMenuGround();
-        enterUserName.Update();
-        break;
-    default:
-        break;
-    }
+    if (current.backdrop)
+        current.backdrop();
+    current.screen->Update();
 }

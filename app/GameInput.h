@@ -2,16 +2,9 @@
 // The keyboard and mouse handlers the window procedure forwards to: each
 // input goes to the screen of the current game-flow state.
 
+// The left button, with the mouse position already set.
 void OnClick();
-void OnEnter();
-void OnEscape();
-void OnSpace();
-void OnBackspace();
-void OnUp();
-void OnDown();
-void OnLeft();
-void OnRight();
-void OnMinimapKey();
 
-// Key down by virtual-key code; false for keys the game ignores.
+// Key down by virtual-key code: Escape, the arrows, Enter, Space, Backspace
+// and the letters; false for keys the game ignores.
 bool DispatchKey(int virtualKey);

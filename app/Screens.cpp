@@ -2,6 +2,7 @@
 #include "app/state/GameState.h"
 #include "game/Heroe.h"
 #include "game/Level.h"
+#include "platform/Log.h"
 #include "render/device/RenderGlobals.h"
 #include "ui/ScreenSet.h"
 #include "ui/Screens.h"
@@ -31,6 +32,16 @@ void ReleaseScreens()
     ReleaseScreenSet();
 }
 
-void SuspendScreens() { SuspendScreenSet(); }
+void SuspendScreens()
+{
+    if (!SuspendScreenSet())
+        Log(LogLevel::Warning, "screens", "a screen picture did not let go of its device memory");
+}
 
-bool ResumeScreens() { return ResumeScreenSet(); }
+bool ResumeScreens()
+{
+    if (ResumeScreenSet())
+        return true;
+    Log(LogLevel::Warning, "screens", "some screen pictures could not be restored after the device was reset");
+    return false;
+}

@@ -17,17 +17,3 @@ void CGCursor::Draw()
     if (cursorVisible)
         picture.Draw(texture);
 }
-
-void CGCursor::Release()
-{
-    picture.Release();
-    texture.Release();
-}
-
-bool CGCursor::Suspend()
-{
-    picture.Suspend();
-    return texture.Suspend();
-}
-
-bool CGCursor::Resume() { return picture.Resume() && texture.Resume(); }

@@ -32,20 +32,13 @@ void CGDificultyLevel::Layout()
     selectedEntry = 1;
 }
 
+void CGDificultyLevel::ListParts(CGScreenParts& parts) { parts.Add(entries).Add(strip); }
+
 void CGDificultyLevel::Release()
 {
-    ReleaseEntries(entries, kEntries);
-    strip.Release();
+    CGScreen::Release();
     selectedEntry = 1;
 }
-
-bool CGDificultyLevel::Suspend()
-{
-    SuspendEntries(entries, kEntries);
-    return strip.Suspend();
-}
-
-bool CGDificultyLevel::Resume() { return ResumeEntries(entries, kEntries) && strip.Resume(); }
 
 void CGDificultyLevel::Update()
 {
@@ -73,6 +66,8 @@ void CGDificultyLevel::Confirm()
     NewGame();
     musicThread.Stop();
 }
+
+void CGDificultyLevel::Cancel() { ReturnToMainMenu(); }
 
 void CGDificultyLevel::Up()
 {

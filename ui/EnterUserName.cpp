@@ -25,28 +25,9 @@ void CGEnterUserName::Layout()
     captionTexture.Obtain("HISCORES.DDS");
 }
 
-void CGEnterUserName::Release()
+void CGEnterUserName::ListParts(CGScreenParts& parts)
 {
-    name.Release();
-    helpPicture.Release();
-    captionPicture.Release();
-    helpTexture.Release();
-    captionTexture.Release();
-}
-
-bool CGEnterUserName::Suspend()
-{
-    name.Suspend();
-    helpPicture.Suspend();
-    captionPicture.Suspend();
-    helpTexture.Suspend();
-    return captionTexture.Suspend();
-}
-
-bool CGEnterUserName::Resume()
-{
-    return name.Resume() && helpPicture.Resume() && captionPicture.Resume() && helpTexture.Resume() &&
-           captionTexture.Resume();
+    parts.Add(name).Add(helpPicture).Add(captionPicture).Add(helpTexture).Add(captionTexture);
 }
 
 void CGEnterUserName::Update()

@@ -23,21 +23,7 @@ void CGGameMenu::Layout()
     selectedEntry = RESUME;
 }
 
-void CGGameMenu::Release()
-{
-    ReleaseEntries(entries, ENTRY_COUNT);
-    strip.Release();
-    question.Release();
-}
-
-bool CGGameMenu::Suspend()
-{
-    SuspendEntries(entries, ENTRY_COUNT);
-    strip.Suspend();
-    return question.Suspend();
-}
-
-bool CGGameMenu::Resume() { return ResumeEntries(entries, ENTRY_COUNT) && strip.Resume() && question.Resume(); }
+void CGGameMenu::ListParts(CGScreenParts& parts) { parts.Add(entries).Add(strip).Add(question); }
 
 void CGGameMenu::Update()
 {

@@ -3,24 +3,23 @@
 // (after a yes/no question).
 #include "ui/MenuEntries.h"
 #include "ui/QuestionBox.h"
+#include "ui/Screen.h"
 
-class CGGameMenu {
+class CGGameMenu final : public CGScreen {
 public:
     enum Entry { RESUME = 0, OPTIONS, END_GAME, QUIT, ENTRY_COUNT };
 
     void Layout();
-    void Release();
-    bool Suspend();
-    bool Resume();
+    void ListParts(CGScreenParts& parts) override;
 
-    void Update();
-    void Click();
-    void Confirm();
-    void Cancel();
-    void Up();
-    void Down();
-    void Left();
-    void Right();
+    void Update() override;
+    void Click() override;
+    void Confirm() override;
+    void Cancel() override;
+    void Up() override;
+    void Down() override;
+    void Left() override;
+    void Right() override;
 
     CGAnimatedBackPicture entries[ENTRY_COUNT];
     CGMenuStrip strip; // "GAMEMENU.DDS", "GAMEMENU2.DDS"

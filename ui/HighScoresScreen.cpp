@@ -1,6 +1,7 @@
 #include "ui/HighScoresScreen.h"
 #include "app/state/HighScores.h"
 #include "render/device/RenderGlobals.h"
+#include "ui/MainMenu.h"
 #include "ui/Screens.h"
 
 #include <algorithm>
@@ -24,34 +25,9 @@ void CGHighScores::Layout(std::int32_t x0, std::int32_t y0)
     }
 }
 
-void CGHighScores::Release()
+void CGHighScores::ListParts(CGScreenParts& parts)
 {
-    for (int i = 0; i < kRows; ++i) {
-        places[i].Release();
-        names[i].Release();
-        scores[i].Release();
-    }
-    titlePicture.Release();
-    titleTexture.Release();
-}
-
-bool CGHighScores::Suspend()
-{
-    for (int i = 0; i < kRows; ++i) {
-        places[i].Suspend();
-        names[i].Suspend();
-        scores[i].Suspend();
-    }
-    titlePicture.Suspend();
-    return titleTexture.Suspend();
-}
-
-bool CGHighScores::Resume()
-{
-    for (int i = 0; i < kRows; ++i)
-        if (!places[i].Resume() || !names[i].Resume() || !scores[i].Resume())
-            return false;
-    return titlePicture.Resume() && titleTexture.Resume();
+    parts.Add(places).Add(names).Add(scores).Add(titlePicture).Add(titleTexture);
 }
 
 void CGHighScores::Update()
@@ -67,3 +43,7 @@ void CGHighScores::Update()
         scores[i].DrawRight(entry.score);
     }
 }
+
+void CGHighScores::Confirm() { ReturnToMainMenu(); }
+
+void CGHighScores::Cancel() { ReturnToMainMenu(); }

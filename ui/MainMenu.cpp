@@ -27,22 +27,13 @@ void CGMainMenu::Layout()
     userCaption.Layout(35 * w / 100, h / 32, 80 * w / 1024, 0xFF19FFFF);
 }
 
+void CGMainMenu::ListParts(CGScreenParts& parts) { parts.Add(entries).Add(strip).Add(userCaption); }
+
 void CGMainMenu::Release()
 {
-    ReleaseEntries(entries, ENTRY_COUNT);
-    strip.Release();
-    userCaption.Release();
+    CGScreen::Release();
     selectedEntry = NEW_GAME;
 }
-
-bool CGMainMenu::Suspend()
-{
-    SuspendEntries(entries, ENTRY_COUNT);
-    strip.Suspend();
-    return userCaption.Suspend();
-}
-
-bool CGMainMenu::Resume() { return ResumeEntries(entries, ENTRY_COUNT) && strip.Resume() && userCaption.Resume(); }
 
 void CGMainMenu::SetUserName(const std::int32_t (&nameCodes)[5]) { userCaption.SetCodes(nameCodes); }
 
@@ -121,4 +112,10 @@ void ShowUserCaption()
         return;
     mainMenu.SetUserName(profile->nameCodes);
     mainMenu.userCaption.Draw();
+}
+
+void ReturnToMainMenu()
+{
+    PlayInterfaceSound(kConfirmSound);
+    SetGameState(GS_MAIN_MENU);
 }

@@ -2,26 +2,26 @@
 // The main menu: continue, new game, users, high scores, options, quit, with
 // the current user's name above it.
 #include "ui/MenuEntries.h"
+#include "ui/Screen.h"
 #include "ui/widgets/EditText.h"
 
 #include <cstdint>
 
-class CGMainMenu {
+class CGMainMenu final : public CGScreen {
 public:
     enum Entry { CONTINUE = 0, NEW_GAME, USERS, HIGH_SCORES, OPTIONS, QUIT, ENTRY_COUNT };
 
     void Layout();
-    void Release();
-    bool Suspend();
-    bool Resume();
+    void ListParts(CGScreenParts& parts) override;
+    void Release() override;
 
     // The name shown as the caption of the menus.
     void SetUserName(const std::int32_t (&nameCodes)[5]);
-    void Update();
-    void Click();
-    void Confirm();
-    void Up();
-    void Down();
+    void Update() override;
+    void Click() override;
+    void Confirm() override;
+    void Up() override;
+    void Down() override;
 
     CGAnimatedBackPicture entries[ENTRY_COUNT];
     CGMenuStrip strip; // "MAINMENU.DDS", "MAINMENU2.DDS"
@@ -40,3 +40,6 @@ extern CGMainMenu mainMenu;
 // Draws the current user's name as the menus' caption; nothing without a
 // current user. The difficulty, options and users screens show it too.
 void ShowUserCaption();
+
+// Leaves a screen for the main menu with the confirm sound.
+void ReturnToMainMenu();

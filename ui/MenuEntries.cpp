@@ -36,24 +36,3 @@ void DrawEntries(CGAnimatedBackPicture* entries, int first, int last, int select
         entries[i].Draw(highlighted ? strip.highlighted : strip.normal);
     }
 }
-
-void ReleaseEntries(CGAnimatedBackPicture* entries, int count)
-{
-    for (int i = 0; i < count; ++i)
-        entries[i].Release();
-}
-
-bool SuspendEntries(CGAnimatedBackPicture* entries, int count)
-{
-    for (int i = 0; i < count; ++i)
-        entries[i].Suspend();
-    return true;
-}
-
-bool ResumeEntries(CGAnimatedBackPicture* entries, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (!entries[i].Resume())
-            return false;
-    return true;
-}

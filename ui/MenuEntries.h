@@ -3,12 +3,13 @@
 // normal and a highlighted strip, answering the mouse over the opaque part
 // of the normal strip. The selected entry pulses with the highlighted strip.
 #include "render/pictures/AnimatedBackPicture.h"
+#include "ui/ScreenParts.h"
 #include "ui/ScreenTexture.h"
 
 #include <cstdint>
 
 // The two strip textures of a menu.
-struct CGMenuStrip {
+struct CGMenuStrip : CGPartGroup {
     CGScreenTexture normal;
     CGScreenTexture highlighted;
 
@@ -17,13 +18,7 @@ struct CGMenuStrip {
         normal.Obtain(normalName);
         highlighted.Obtain(highlightedName);
     }
-    void Release()
-    {
-        normal.Release();
-        highlighted.Release();
-    }
-    bool Suspend() { return normal.Suspend() && highlighted.Suspend(); }
-    bool Resume() { return normal.Resume() && highlighted.Resume(); }
+    void ListParts(CGScreenParts& parts) override { parts.Add(normal).Add(highlighted); }
 };
 
 // Lays an entry out over its band of the strip, white, with its hit mask
@@ -42,7 +37,3 @@ void FollowMouse(const CGAnimatedBackPicture* entries, int first, int last, int&
 // Entries first..last: the selected one pulsing with the highlighted strip,
 // the others still with the normal one.
 void DrawEntries(CGAnimatedBackPicture* entries, int first, int last, int selected, const CGMenuStrip& strip);
-
-void ReleaseEntries(CGAnimatedBackPicture* entries, int count);
-bool SuspendEntries(CGAnimatedBackPicture* entries, int count);
-bool ResumeEntries(CGAnimatedBackPicture* entries, int count);

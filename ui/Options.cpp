@@ -64,32 +64,18 @@ void CGOptions::Layout(std::int32_t x0, std::int32_t y0)
     editedMode = 0;
 }
 
+void CGOptions::ListParts(CGScreenParts& parts)
+{
+    parts.Add(items).Add(strip).Add(detailSlider).Add(musicSlider).Add(soundSlider);
+    if (modeText)
+        parts.Add(*modeText);
+}
+
 void CGOptions::Release()
 {
-    ReleaseEntries(items, ITEM_COUNT);
-    strip.Release();
+    CGScreen::Release();
     modeText.reset();
-    detailSlider.Release();
-    musicSlider.Release();
-    soundSlider.Release();
     selectedEntry = MODE_ROW;
-}
-
-bool CGOptions::Suspend()
-{
-    SuspendEntries(items, ITEM_COUNT);
-    strip.Suspend();
-    if (modeText)
-        modeText->Suspend();
-    detailSlider.Suspend();
-    musicSlider.Suspend();
-    return soundSlider.Suspend();
-}
-
-bool CGOptions::Resume()
-{
-    return ResumeEntries(items, ITEM_COUNT) && strip.Resume() && (!modeText || modeText->Resume()) &&
-           detailSlider.Resume() && musicSlider.Resume() && soundSlider.Resume();
 }
 
 int CGOptions::ModeCount() const { return static_cast<int>(displayModes.size()); }

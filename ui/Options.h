@@ -5,20 +5,20 @@
 #include "app/state/DisplaySetup.h"
 #include "ui/MenuEntries.h"
 #include "ui/OptionSlider.h"
+#include "ui/Screen.h"
 #include "ui/ScreenRect.h"
 #include "ui/widgets/GraphModeText.h"
 
 #include <memory>
 
-class CGOptions {
+class CGOptions final : public CGScreen {
 public:
     enum Item { MODE_ROW = 0, DETAIL_ROW, MUSIC_ROW, SOUND_ROW, OK_BUTTON, DEFAULTS_BUTTON, CANCEL_BUTTON, ITEM_COUNT };
     static constexpr int kRowCount = 4;
 
     void Layout(std::int32_t x0, std::int32_t y0);
-    void Release();
-    bool Suspend();
-    bool Resume();
+    void ListParts(CGScreenParts& parts) override;
+    void Release() override;
 
     // Fills the screen from the display setup when its state is entered
     // (the caller copies the detail level into the running setting).
@@ -29,14 +29,14 @@ public:
     void SetMusicStep(int step);
     void SetSoundStep(int step);
 
-    void Update();
-    void Click();
-    void Confirm();
-    void Cancel();
-    void Up();
-    void Down();
-    void Left();
-    void Right();
+    void Update() override;
+    void Click() override;
+    void Confirm() override;
+    void Cancel() override;
+    void Up() override;
+    void Down() override;
+    void Left() override;
+    void Right() override;
 
     CGAnimatedBackPicture items[ITEM_COUNT];
     CGMenuStrip strip; // "OPTIONS.DDS", "OPTIONS2.DDS"

@@ -41,17 +41,4 @@ void CGQuestionBox::Draw(int confirmState)
         picture.Draw(noHighlighted);
 }
 
-void CGQuestionBox::Release()
-{
-    picture.Release();
-    noHighlighted.Release();
-    yesHighlighted.Release();
-}
-
-bool CGQuestionBox::Suspend()
-{
-    picture.Suspend();
-    return noHighlighted.Suspend() && yesHighlighted.Suspend();
-}
-
-bool CGQuestionBox::Resume() { return picture.Resume() && noHighlighted.Resume() && yesHighlighted.Resume(); }
+void CGQuestionBox::ListParts(CGScreenParts& parts) { parts.Add(picture).Add(noHighlighted).Add(yesHighlighted); }

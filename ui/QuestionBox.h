@@ -3,12 +3,13 @@
 // picture with a yes area and a no area. The answer state is 0 while no
 // question is shown, 1 with yes highlighted, 2 with no highlighted.
 #include "render/pictures/BackPicture.h"
+#include "ui/ScreenParts.h"
 #include "ui/ScreenRect.h"
 #include "ui/ScreenTexture.h"
 
 enum QuestionAnswer { ANSWER_NONE = 0, ANSWER_YES = 1, ANSWER_NO = 2 };
 
-class CGQuestionBox {
+class CGQuestionBox : public CGPartGroup {
 public:
     // The box of width `size` from (left, top): half as high less a fiftieth,
     // with the answer areas at fixed fractions of the width.
@@ -20,9 +21,7 @@ public:
     void FollowMouse(int& confirmState) const;
     // With "AREYOU2.DDS" while yes is highlighted, else "AREYOU.DDS".
     void Draw(int confirmState);
-    void Release();
-    bool Suspend();
-    bool Resume();
+    void ListParts(CGScreenParts& parts) override;
 
     CGBackPicture picture;
     ScreenRect yesArea;

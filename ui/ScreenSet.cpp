@@ -36,49 +36,22 @@ void LayoutScreenSet()
     mouseCursor.Layout(static_cast<std::int32_t>(w * 64.0 * 0.00078125));
 }
 
-void ReleaseScreenSet()
+namespace {
+
+// Every part of the set, in the order they are suspended and restored.
+CGScreenParts ScreenSetParts()
 {
-    enterUserName.Release();
-    mainMenu.Release();
-    gameMenu.Release();
-    difficultyScreen.Release();
-    highScoresScreen.Release();
-    usersList.Release();
-    mainOptions.Release();
-    gameOptions.Release();
-    minimap.Release();
-    mouseCursor.Release();
-    cutSceneSplash.Release();
-    finalSplash.Release();
+    CGScreenParts parts;
+    parts.Add(mouseCursor).Add(minimap).Add(enterUserName).Add(mainMenu).Add(gameMenu).Add(difficultyScreen);
+    parts.Add(highScoresScreen).Add(usersList).Add(mainOptions).Add(gameOptions).Add(cutSceneSplash);
+    parts.Add(finalSplash);
+    return parts;
 }
 
-bool SuspendScreenSet()
-{
-    mouseCursor.Suspend();
-    minimap.Suspend();
-    enterUserName.Suspend();
-    mainMenu.Suspend();
-    gameMenu.Suspend();
-    difficultyScreen.Suspend();
-    highScoresScreen.Suspend();
-    usersList.Suspend();
-    mainOptions.Suspend();
-    gameOptions.Suspend();
-    cutSceneSplash.Suspend();
-    finalSplash.Suspend();
-    return true;
-}
+} // namespace
 
-bool ResumeScreenSet()
-{
-    // Every part is restored even when an earlier one fails, so one missing
-    // texture does not leave the rest of the screens without theirs.
-    const bool restored[] = {mouseCursor.Resume(),      minimap.Resume(),        enterUserName.Resume(),
-                             mainMenu.Resume(),         gameMenu.Resume(),       difficultyScreen.Resume(),
-                             highScoresScreen.Resume(), usersList.Resume(),      mainOptions.Resume(),
-                             gameOptions.Resume(),      cutSceneSplash.Resume(), finalSplash.Resume()};
-    for (bool ok : restored)
-        if (!ok)
-            return false;
-    return true;
-}
+void ReleaseScreenSet() { ScreenSetParts().Release(); }
+
+bool SuspendScreenSet() { return ScreenSetParts().Suspend(); }
+
+bool ResumeScreenSet() { return ScreenSetParts().Resume(); }

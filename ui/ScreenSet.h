@@ -13,7 +13,7 @@ void LayoutScreenSet();
 // Every screen, the minimap, the cursor and both splashes let go of their
 // pictures and owned textures (before a mode change and at shutdown).
 void ReleaseScreenSet();
-// Around a lost device: cursor, minimap, screens, splashes. Resume is false
-// at the first part that cannot be restored.
+// Around a lost device: cursor, minimap, screens, splashes. Every part is
+// restored even when one fails; false when any failed.
 bool SuspendScreenSet();
 bool ResumeScreenSet();

@@ -38,38 +38,10 @@ void CGUsersList::Layout(std::int32_t x0, std::int32_t y0)
     question.Layout(w / 2 - 7 * m / 10, h / 2 - m / 6, m);
 }
 
-void CGUsersList::Release()
+void CGUsersList::ListParts(CGScreenParts& parts)
 {
-    for (int i = 0; i < kSlots; ++i) {
-        names[i].Release();
-        deleteIcons[i].Release();
-        slotMarkers[i].Release();
-    }
-    iconTexture.Release();
-    highlightedIconTexture.Release();
-    markerTexture.Release();
-    question.Release();
-}
-
-bool CGUsersList::Suspend()
-{
-    for (int i = 0; i < kSlots; ++i) {
-        names[i].Suspend();
-        deleteIcons[i].Suspend();
-        slotMarkers[i].Suspend();
-    }
-    iconTexture.Suspend();
-    highlightedIconTexture.Suspend();
-    markerTexture.Suspend();
-    return question.Suspend();
-}
-
-bool CGUsersList::Resume()
-{
-    for (int i = 0; i < kSlots; ++i)
-        if (!names[i].Resume() || !deleteIcons[i].Resume() || !slotMarkers[i].Resume())
-            return false;
-    return iconTexture.Resume() && highlightedIconTexture.Resume() && markerTexture.Resume() && question.Resume();
+    parts.Add(names).Add(deleteIcons).Add(slotMarkers).Add(iconTexture).Add(highlightedIconTexture);
+    parts.Add(markerTexture).Add(question);
 }
 
 void CGUsersList::FillFromProfiles()

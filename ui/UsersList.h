@@ -3,30 +3,29 @@
 // empty slot, or delete one after a yes/no question.
 #include "render/pictures/AnimatedBackPicture.h"
 #include "ui/QuestionBox.h"
+#include "ui/Screen.h"
 #include "ui/ScreenRect.h"
 #include "ui/ScreenTexture.h"
 #include "ui/widgets/EditText.h"
 
-class CGUsersList {
+class CGUsersList final : public CGScreen {
 public:
     static constexpr int kSlots = 8;
 
     void Layout(std::int32_t x0, std::int32_t y0);
-    void Release();
-    bool Suspend();
-    bool Resume();
+    void ListParts(CGScreenParts& parts) override;
 
     // Copies the profiles' names in when the screen is entered.
     void FillFromProfiles();
-    void Update();
-    void Click();
-    void Confirm();
-    void Cancel();
-    void Up();
-    void Down();
-    void Left();
-    void Right();
-    void Backspace();
+    void Update() override;
+    void Click() override;
+    void Confirm() override;
+    void Cancel() override;
+    void Up() override;
+    void Down() override;
+    void Left() override;
+    void Right() override;
+    void Backspace() override;
 
     CGEditText names[kSlots];
     ScreenRect nameAreas[kSlots];
