@@ -233,7 +233,7 @@ TEST_F(GameFlowTest, MinimapKeyWorksOnlyInNormalPlay)
     EXPECT_EQ(minimapVisible, 0);
     DispatchKey('M');
     EXPECT_EQ(minimapVisible, 1);
-    EXPECT_FALSE(DispatchKey('Q'));
+    EXPECT_FALSE(DispatchKey('7'));
 }
 
 TEST_F(GameFlowTest, MainMenuKeysWrapAroundTheEntriesTakingPart)
