@@ -1,10 +1,11 @@
 #include "app/state/GameState.h"
 #include "render/device/RenderGlobals.h"
 
-std::int32_t gameState = GS_START;
-std::int32_t inLevel = 0;
-std::int32_t cursorVisible = 0;
-std::int32_t minimapVisible = 1;
+GameFlowState gameFlow;
+std::int32_t& gameState = gameFlow.gameState;
+std::int32_t& inLevel = gameFlow.inLevel;
+std::int32_t& cursorVisible = gameFlow.cursorVisible;
+std::int32_t& minimapVisible = gameFlow.minimapVisible;
 
 namespace {
 
@@ -24,10 +25,4 @@ void SetGameState(std::int32_t state)
     gameState = state;
 }
 
-void ResetGameFlow()
-{
-    gameState = GS_START;
-    inLevel = 0;
-    cursorVisible = 0;
-    minimapVisible = 1;
-}
+void ResetGameFlow() { gameFlow = GameFlowState{}; }

@@ -20,12 +20,21 @@ enum GameState : std::int32_t {
     GS_QUIT = 12,
 };
 
-extern std::int32_t gameState;
-// 1 while a level is loaded.
-extern std::int32_t inLevel;
-// 1 in the states whose screens use the mouse.
-extern std::int32_t cursorVisible;
-extern std::int32_t minimapVisible;
+struct GameFlowState {
+    std::int32_t gameState = GS_START;
+    // 1 while a level is loaded.
+    std::int32_t inLevel = 0;
+    // 1 in the states whose screens use the mouse.
+    std::int32_t cursorVisible = 0;
+    std::int32_t minimapVisible = 1;
+};
+extern GameFlowState gameFlow;
+
+// The fields under the names the rest of the game uses.
+extern std::int32_t& gameState;
+extern std::int32_t& inLevel;
+extern std::int32_t& cursorVisible;
+extern std::int32_t& minimapVisible;
 
 // What the state switch and the save files hand up to the layers above. The
 // shell registers these once at start-up; until then a state change only

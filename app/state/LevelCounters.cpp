@@ -1,12 +1,13 @@
 #include "app/state/LevelCounters.h"
 
-std::int32_t levelNumber = 1;
-std::int32_t firstLevel = 1;
-std::int32_t score = 0;
-std::int32_t livesCarried = 3;
-std::int32_t livesAtLevelStart = 3;
-std::int32_t killedEnemies = 0;
-std::int32_t largeDiamonds = 0;
-std::int64_t gameClock = 0;
-std::int32_t levelEndTime = 0;
-std::uint64_t extraLifeTime = 0;
+LevelCounters levelCounters;
+std::int32_t& levelNumber = levelCounters.levelNumber;
+std::int32_t& firstLevel = levelCounters.firstLevel;
+std::int32_t& score = levelCounters.score;
+std::int32_t& livesCarried = levelCounters.livesCarried;
+std::int32_t& livesAtLevelStart = levelCounters.livesAtLevelStart;
+std::int32_t& killedEnemies = levelCounters.killedEnemies;
+std::int32_t& largeDiamonds = levelCounters.largeDiamonds;
+std::int64_t& gameClock = levelCounters.gameClock;
+std::int32_t& levelEndTime = levelCounters.levelEndTime;
+std::uint64_t& extraLifeTime = levelCounters.extraLifeTime;

@@ -3,15 +3,29 @@
 // HUD and the save files as well as by the level itself.
 #include <cstdint>
 
-extern std::int32_t levelNumber;
-extern std::int32_t firstLevel;
-extern std::int32_t score;
-extern std::int32_t livesCarried;
-extern std::int32_t livesAtLevelStart;
-extern std::int32_t killedEnemies;
-extern std::int32_t largeDiamonds;
-extern std::int64_t gameClock;
-extern std::int32_t levelEndTime;
+struct LevelCounters {
+    std::int32_t levelNumber = 1;
+    std::int32_t firstLevel = 1;
+    std::int32_t score = 0;
+    std::int32_t livesCarried = 3;
+    std::int32_t livesAtLevelStart = 3;
+    std::int32_t killedEnemies = 0;
+    std::int32_t largeDiamonds = 0;
+    std::int64_t gameClock = 0;
+    std::int32_t levelEndTime = 0;
+    // The `lastFrameTick` at which the hero took an extra life; 0 when none.
+    std::uint64_t extraLifeTime = 0;
+};
+extern LevelCounters levelCounters;
 
-// The `lastFrameTick` at which the hero took an extra life; 0 when none.
-extern std::uint64_t extraLifeTime;
+// The fields under the names the rest of the game uses.
+extern std::int32_t& levelNumber;
+extern std::int32_t& firstLevel;
+extern std::int32_t& score;
+extern std::int32_t& livesCarried;
+extern std::int32_t& livesAtLevelStart;
+extern std::int32_t& killedEnemies;
+extern std::int32_t& largeDiamonds;
+extern std::int64_t& gameClock;
+extern std::int32_t& levelEndTime;
+extern std::uint64_t& extraLifeTime;

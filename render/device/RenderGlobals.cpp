@@ -3,64 +3,44 @@
 IDirect3D8* d3d = nullptr;
 IDirect3DDevice8* device = nullptr;
 HWND mainWindow = nullptr;
-std::vector<D3DDISPLAYMODE> displayModes;
-std::int32_t currentModeIndex = 0;
-std::int32_t fullScreen = 1;
-std::int32_t screenWidth = 640;
-std::int32_t screenHeight = 480;
-D3DPRESENT_PARAMETERS presentParameters{};
-std::uint32_t renderStatus = 0;
-std::uint32_t renderErrorCode = 0;
-
-std::uint64_t lastFrameTick = 0;
-std::int64_t frameTime = 0;
-std::uint64_t frameNumber = 0;
-std::int32_t framesPerSecond = 0;
-std::uint64_t frameWindowStart = 0;
-std::int32_t frameWindowCount = 0;
-
-D3DCOLOR clearColor = 0;
-D3DXVECTOR3 cameraEye(0.0f, 0.0f, -500.0f);
-D3DXVECTOR3 cameraTarget;
 D3DXMATRIX viewMatrix;
 D3DXMATRIX projectionMatrix;
 
-float fogStart = 10000.0f;
-float fogEnd = 20000.0f;
-D3DCOLOR fogColor = 0xFFFFFFFF;
+RenderDisplay renderDisplay;
+FrameClock frameClock;
+RenderView renderView;
+WindowInput windowInput;
 
-char startDirectory[512] = {};
-
-std::int32_t mouseX = 0;
-std::int32_t mouseY = 0;
-std::int32_t mouseMoved = 0;
-std::int32_t appPaused = 0;
+std::vector<D3DDISPLAYMODE>& displayModes = renderDisplay.displayModes;
+std::int32_t& currentModeIndex = renderDisplay.currentModeIndex;
+std::int32_t& fullScreen = renderDisplay.fullScreen;
+std::int32_t& screenWidth = renderDisplay.screenWidth;
+std::int32_t& screenHeight = renderDisplay.screenHeight;
+D3DPRESENT_PARAMETERS& presentParameters = renderDisplay.presentParameters;
+std::uint32_t& renderStatus = renderDisplay.renderStatus;
+std::uint32_t& renderErrorCode = renderDisplay.renderErrorCode;
+char (&startDirectory)[512] = renderDisplay.startDirectory;
+std::uint64_t& lastFrameTick = frameClock.lastFrameTick;
+std::int64_t& frameTime = frameClock.frameTime;
+std::uint64_t& frameNumber = frameClock.frameNumber;
+std::int32_t& framesPerSecond = frameClock.framesPerSecond;
+std::uint64_t& frameWindowStart = frameClock.frameWindowStart;
+std::int32_t& frameWindowCount = frameClock.frameWindowCount;
+D3DCOLOR& clearColor = renderView.clearColor;
+D3DXVECTOR3& cameraEye = renderView.cameraEye;
+D3DXVECTOR3& cameraTarget = renderView.cameraTarget;
+float& fogStart = renderView.fogStart;
+float& fogEnd = renderView.fogEnd;
+D3DCOLOR& fogColor = renderView.fogColor;
+std::int32_t& mouseX = windowInput.mouseX;
+std::int32_t& mouseY = windowInput.mouseY;
+std::int32_t& mouseMoved = windowInput.mouseMoved;
+std::int32_t& appPaused = windowInput.appPaused;
 
 void ResetRenderGlobals()
 {
-    displayModes.clear();
-    currentModeIndex = 0;
-    fullScreen = 1;
-    screenWidth = 640;
-    screenHeight = 480;
-    presentParameters = D3DPRESENT_PARAMETERS{};
-    renderStatus = 0;
-    renderErrorCode = 0;
-    lastFrameTick = 0;
-    frameTime = 0;
-    frameNumber = 0;
-    framesPerSecond = 0;
-    frameWindowStart = 0;
-    frameWindowCount = 0;
-    clearColor = 0;
-    cameraEye = D3DXVECTOR3(0.0f, 0.0f, -500.0f);
-    cameraTarget = D3DXVECTOR3();
-    fogStart = 10000.0f;
-    fogEnd = 20000.0f;
-    fogColor = 0xFFFFFFFF;
-    startDirectory[0] = '\0';
-    mouseX = 0;
-    mouseY = 0;
-    mouseMoved = 0;
-    appPaused = 0;
+    renderDisplay = RenderDisplay{};
+    frameClock = FrameClock{};
+    renderView = RenderView{};
+    windowInput = WindowInput{};
 }
