@@ -63,12 +63,6 @@ void DrawFrozenLevel()
         DrawMenuGround();
 }
 
-void DrawFrozenLevelAndGameMenu()
-{
-    DrawFrozenLevel();
-    gameMenu.Update();
-}
-
 void DrawSplashAndGround()
 {
     DrawCutSceneSplash();
@@ -88,7 +82,9 @@ const StateScreen stateScreens[] = {
     /* GS_OPTIONS */ {&mainOptions, 1, RUNS, nullptr},
     /* GS_USERS */ {&usersList, 1, RUNS, nullptr},
     /* GS_GAME_MENU */ {&gameMenu, 1, FROZEN, &DrawFrozenLevel},
-    /* GS_GAME_OPTIONS */ {&gameOptions, 1, FROZEN, &DrawFrozenLevelAndGameMenu},
+    // The in-game menu is not drawn under its options: its text would show
+    // between the option panels.
+    /* GS_GAME_OPTIONS */ {&gameOptions, 1, FROZEN, &DrawFrozenLevel},
     /* GS_PLAYING */ {&playingScreen, 0, RUNS, nullptr},
     /* GS_LEVEL_END */ {&levelEndScreen, 0, RUNS, nullptr},
     /* GS_LEVEL_INTRO */ {&levelIntroScreen, 0, RUNS, nullptr},

@@ -51,4 +51,6 @@ void CGEnterUserName::Up() { StepLetter(name, +1); }
 
 void CGEnterUserName::Down() { StepLetter(name, -1); }
 
-void CGEnterUserName::Backspace() { CursorBack(name); }
+void CGEnterUserName::Backspace() { DeleteLetter(name); }
+
+void CGEnterUserName::Letter(char letter) { TypeLetter(name, letter); }

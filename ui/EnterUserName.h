@@ -16,6 +16,7 @@ public:
     void Up() override;
     void Down() override;
     void Backspace() override;
+    void Letter(char letter) override;
 
     CGEditText name;
     CGBackPicture helpPicture;

@@ -21,6 +21,7 @@ void CGHighScores::Layout(std::int32_t x0, std::int32_t y0)
         const std::int32_t rowTop = y0 + i * rowStep;
         places[i].Layout(x0, rowTop, g, 0xFFFFFFFF);
         names[i].Layout(x0 + 2 * g, rowTop, g, 0xFFFFFFFF);
+        names[i].showBlanks = 0;
         scores[i].Layout(x0 + 6 * g, rowTop, g, 0xFFFFFFFF);
     }
 }

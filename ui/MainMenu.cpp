@@ -25,6 +25,7 @@ void CGMainMenu::Layout()
     // continueEnabled is kept: it depends on the profile, not the screen
     // size, and a display-mode change must not take the entry away.
     userCaption.Layout(35 * w / 100, h / 32, 80 * w / 1024, 0xFF19FFFF);
+    userCaption.showBlanks = 0;
 }
 
 void CGMainMenu::ListParts(CGScreenParts& parts) { parts.Add(entries).Add(strip).Add(userCaption); }

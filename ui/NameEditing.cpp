@@ -21,11 +21,24 @@ void StepLetter(CGEditText& name, int delta)
     code = ((code + delta) % kLetterCodes + kLetterCodes) % kLetterCodes;
 }
 
-void CursorBack(CGEditText& name)
+void TypeLetter(CGEditText& name, char letter)
+{
+    if (letter < 'A' || letter > 'Z')
+        return;
+    PlayInterfaceSound(kLetterSound);
+    const int cursor = ClampedCursor(name);
+    name.codes[cursor] = letter - 'A' + 1;
+    name.cursorPosition = cursor < CGEditText::kLength - 1 ? cursor + 1 : cursor;
+}
+
+void DeleteLetter(CGEditText& name)
 {
     PlayInterfaceSound(kConfirmSound);
-    if (name.cursorPosition > 0)
-        --name.cursorPosition;
+    int cursor = ClampedCursor(name);
+    if (name.codes[cursor] == 0 && cursor > 0)
+        --cursor;
+    name.codes[cursor] = 0;
+    name.cursorPosition = cursor;
 }
 
 bool CursorForward(CGEditText& name)

@@ -58,10 +58,12 @@ void CGUsersList::FillFromProfiles()
     confirmState = ANSWER_NONE;
 }
 
+bool CGUsersList::HasProfile(int slot) { return !IsNameEmpty(profiles[slot].nameCodes); }
+
 int CGUsersList::SlotUnderMouse(int& onIcon) const
 {
     for (int i = 0; i < kSlots; ++i) {
-        if (deleteIcons[i].ContainsPoint()) {
+        if (HasProfile(i) && deleteIcons[i].ContainsPoint()) {
             onIcon = 1;
             return i;
         }
@@ -87,9 +89,11 @@ void CGUsersList::Update()
     }
     for (int i = 0; i < kSlots; ++i) {
         names[i].Draw();
-        const bool iconHighlighted = i == selectedSlot && onDeleteIcon;
-        deleteIcons[i].SetAnimated(iconHighlighted);
-        deleteIcons[i].Draw(iconHighlighted ? highlightedIconTexture : iconTexture);
+        if (HasProfile(i)) {
+            const bool iconHighlighted = i == selectedSlot && onDeleteIcon;
+            deleteIcons[i].SetAnimated(iconHighlighted);
+            deleteIcons[i].Draw(iconHighlighted ? highlightedIconTexture : iconTexture);
+        }
         if (i == selectedSlot)
             slotMarkers[i].Draw(markerTexture);
     }
@@ -184,9 +188,15 @@ void CGUsersList::Cancel()
 void CGUsersList::Backspace()
 {
     if (editingName)
-        CursorBack(SelectedName());
+        DeleteLetter(SelectedName());
     else
         PlayInterfaceSound(kConfirmSound);
+}
+
+void CGUsersList::Letter(char letter)
+{
+    if (editingName)
+        TypeLetter(SelectedName(), letter);
 }
 
 void CGUsersList::Up()
@@ -243,7 +253,7 @@ void CGUsersList::Right()
     if (confirmState == ANSWER_YES) {
         confirmState = ANSWER_NO;
         PlayInterfaceSound(kConfirmSound);
-    } else if (confirmState == ANSWER_NONE && !onDeleteIcon) {
+    } else if (confirmState == ANSWER_NONE && !onDeleteIcon && HasProfile(selectedSlot)) {
         onDeleteIcon = 1;
         PlayInterfaceSound(kMoveSound);
     }

@@ -26,6 +26,8 @@ public:
     void Left() override;
     void Right() override;
     void Backspace() override;
+    // Typed letters while a name is being typed.
+    void Letter(char letter) override;
 
     CGEditText names[kSlots];
     ScreenRect nameAreas[kSlots];
@@ -45,6 +47,8 @@ private:
     // The slot under the mouse, its delete icon before its name; -1 for none.
     int SlotUnderMouse(int& onIcon) const;
     void ActOnSelectedSlot();
+    // Only a slot that holds a profile has a delete icon.
+    static bool HasProfile(int slot);
     // Deletes the selected profile when yes is highlighted; closes the question.
     void Answer();
     CGEditText& SelectedName() { return names[selectedSlot]; }

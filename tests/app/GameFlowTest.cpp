@@ -16,6 +16,7 @@
 #include "render/device/RenderGlobals.h"
 #include "support/RecordingDevice.h"
 #include "ui/MainMenu.h"
+#include "ui/Screens.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +235,20 @@ TEST_F(GameFlowTest, MinimapKeyWorksOnlyInNormalPlay)
     DispatchKey('M');
     EXPECT_EQ(minimapVisible, 1);
     EXPECT_FALSE(DispatchKey('7'));
+}
+
+TEST_F(GameFlowTest, LettersTypeTheNameOnTheNameScreenInsteadOfTogglingTheMinimap)
+{
+    enterUserName.name.ClearCodes();
+    enterUserName.name.cursorPosition = 0;
+    gameState = GS_ENTER_NAME;
+    EXPECT_TRUE(DispatchKey('M'));
+    EXPECT_EQ(enterUserName.name.codes[0], 13);
+    EXPECT_EQ(enterUserName.name.cursorPosition, 1);
+    EXPECT_EQ(minimapVisible, 1);
+    DispatchKey(VK_BACK);
+    EXPECT_EQ(enterUserName.name.codes[0], 0);
+    EXPECT_EQ(enterUserName.name.cursorPosition, 0);
 }
 
 TEST_F(GameFlowTest, MainMenuKeysWrapAroundTheEntriesTakingPart)

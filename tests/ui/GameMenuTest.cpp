@@ -2,9 +2,12 @@
 // yes and no areas.
 #include "ScreenTestSupport.h"
 
+#include "app/GameFlow.h"
 #include "app/state/GameState.h"
 #include "render/device/RenderGlobals.h"
 #include "ui/Screens.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,24 @@ protected:
         TakeSounds();
     }
 };
+
+TEST_F(GameMenuTest, ItsOptionsScreenIsDrawnWithoutTheMenuShowingThrough)
+{
+    gameOptions.Layout(40, 40);
+    inLevel = 1;
+    const auto drawnCount = [this](const char* name) {
+        const std::vector<std::string> drawn = DrawnTextureNames();
+        return std::count(drawn.begin(), drawn.end(), name);
+    };
+    UpdateGameState();
+    EXPECT_GT(drawnCount("GAMEMENU.DDS"), 0) << "the menu itself draws its entries";
+    gameState = GS_GAME_OPTIONS;
+    for (const char* name : {"GAMEMENU.DDS", "GAMEMENU2.DDS", "OPTIONS.DDS"}) {
+        UpdateGameState();
+        EXPECT_EQ(drawnCount(name) > 0, name == std::string("OPTIONS.DDS")) << name;
+    }
+    gameOptions.Release();
+}
 
 TEST_F(GameMenuTest, EscapeClosesOnlyTheQuestionThenResumesPlay)
 {

@@ -167,15 +167,27 @@ TEST_F(MainMenuTest, EnterActsOnTheSelectedEntryAndOptionsKeepsASetupCopy)
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"WAVE_Interface2"}));
 }
 
-TEST_F(MainMenuTest, TheCaptionShowsTheCurrentUserAndNothingWithoutOne)
+TEST_F(MainMenuTest, TheCaptionShowsTheCurrentUserWithoutBlanksAndNothingWithoutOne)
 {
     ShowUserCaption();
     EXPECT_TRUE(TakeDraws().empty());
-    const std::int32_t name[5] = {8, 1, 0, 0, 0};
+    const std::int32_t name[5] = {8, 0, 1, 0, 0};
     CreateProfile(3, name);
     SelectProfile(3);
     ShowUserCaption();
-    EXPECT_EQ(DrawnTextureNames(), (std::vector<std::string>{"H.DDS", "A.DDS", "_.DDS", "_.DDS", "_.DDS"}));
+    // The blanks of the name show as nothing, in their places.
+    const std::vector<RecordedDraw> draws = TakeDraws();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(TextureNameOf(draws[0]), "H.DDS");
+    EXPECT_EQ(TextureNameOf(draws[1]), "A.DDS");
+    const auto leftOf = [](const RecordedDraw& draw) {
+        float left = 1e9f;
+        for (const ScreenVertex& v : VerticesOf(draw))
+            left = std::min(left, v.x);
+        return left;
+    };
+    const int step = 3 * (80 * screenWidth / 1024) / 5;
+    EXPECT_FLOAT_EQ(leftOf(draws[1]) - leftOf(draws[0]), 2.0f * step);
 }
 
 TEST_F(MainMenuTest, ADisplayModeChangeKeepsTheContinueEntry)

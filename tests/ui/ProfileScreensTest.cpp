@@ -101,6 +101,73 @@ TEST_F(ProfileScreensTest, EnterOnTheLastLetterOfABlankNameGoesBackToTheFirst)
     EXPECT_EQ(enterUserName.name.cursorPosition, 0);
 }
 
+TEST_F(ProfileScreensTest, TypedLettersFillTheNameAndMoveOn)
+{
+    for (char letter : std::string("CARLOS"))
+        enterUserName.Letter(letter);
+    // The last letter is typed over once the name is full.
+    const std::int32_t typed[5] = {3, 1, 18, 12, 19};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(enterUserName.name.codes[i], typed[i]) << i;
+    EXPECT_EQ(enterUserName.name.cursorPosition, 4);
+    EXPECT_EQ(TakeSounds(), Sounds(6, "WAVE_Interface3"));
+    enterUserName.Confirm();
+    EXPECT_EQ(gameState, GS_MAIN_MENU);
+    EXPECT_EQ(profiles[0].nameCodes[4], 19);
+}
+
+TEST_F(ProfileScreensTest, ArrowsStillWorkBetweenTypedLetters)
+{
+    enterUserName.Letter('B');
+    enterUserName.Up(); // the blank becomes A
+    enterUserName.Letter('Q');
+    EXPECT_EQ(enterUserName.name.codes[0], 2);
+    EXPECT_EQ(enterUserName.name.codes[1], 17);
+    EXPECT_EQ(enterUserName.name.cursorPosition, 2);
+}
+
+struct DeleteCase {
+    const char* name;
+    std::int32_t codes[5];
+    int cursor;
+    std::int32_t expected[5];
+    int expectedCursor;
+};
+
+const DeleteCase deleteCases[] = {
+    {"AfterTypingTheLetterBeforeGoes", {3, 1, 0, 0, 0}, 2, {3, 0, 0, 0, 0}, 1},
+    {"OnAFullNameTheLastLetterGoes", {1, 2, 3, 4, 5}, 4, {1, 2, 3, 4, 0}, 4},
+    {"OnALetterThatLetterGoes", {1, 2, 0, 0, 0}, 0, {0, 2, 0, 0, 0}, 0},
+    {"AtTheStartOfAnEmptyNameNothing", {0, 0, 0, 0, 0}, 0, {0, 0, 0, 0, 0}, 0},
+};
+
+TEST_F(ProfileScreensTest, BackspaceDeletesALetter)
+{
+    for (const DeleteCase& c : deleteCases) {
+        enterUserName.name.SetCodes(c.codes);
+        enterUserName.name.cursorPosition = c.cursor;
+        enterUserName.Backspace();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(enterUserName.name.codes[i], c.expected[i]) << c.name << " letter " << i;
+        EXPECT_EQ(enterUserName.name.cursorPosition, c.expectedCursor) << c.name;
+        EXPECT_EQ(TakeSounds(), Sounds{"WAVE_Interface2"}) << c.name;
+    }
+}
+
+TEST_F(ProfileScreensTest, TheUsersListTakesTypedLettersOnlyWhileTyping)
+{
+    usersList.Letter('Z');
+    EXPECT_TRUE(usersList.names[4].IsEmpty());
+    EXPECT_TRUE(TakeSounds().empty());
+    ClickName(4);
+    usersList.Letter('Z');
+    usersList.Letter('O');
+    usersList.Backspace();
+    EXPECT_EQ(usersList.names[4].codes[0], 26);
+    EXPECT_EQ(usersList.names[4].codes[1], 0);
+    EXPECT_EQ(usersList.names[4].cursorPosition, 1);
+}
+
 TEST_F(ProfileScreensTest, TheNameEnteredBecomesProfileZeroAndTheCurrentUser)
 {
     const std::int32_t old[5] = {5, 5, 5, 5, 5};
@@ -110,8 +177,7 @@ TEST_F(ProfileScreensTest, TheNameEnteredBecomesProfileZeroAndTheCurrentUser)
     enterUserName.Confirm();
     enterUserName.Down(); // Z
     enterUserName.Confirm();
-    enterUserName.Backspace();
-    enterUserName.Up(); // the blank
+    enterUserName.Backspace(); // deletes the Z
     for (int i = 0; i < 4; ++i)
         enterUserName.Confirm();
     EXPECT_EQ(gameState, GS_MAIN_MENU);
@@ -159,12 +225,21 @@ TEST_F(ProfileScreensTest, ClickingANamedSlotChoosesItAndReturnsToTheMenu)
     EXPECT_EQ(mainMenu.userCaption.codes[1], 15) << "the menus show the chosen name";
 }
 
-TEST_F(ProfileScreensTest, TheDeleteIconOfAnEmptySlotDoesNothing)
+TEST_F(ProfileScreensTest, AnEmptySlotHasNoDeleteIcon)
 {
     ClickIcon(6);
-    EXPECT_EQ(usersList.selectedSlot, 6);
-    EXPECT_EQ(usersList.onDeleteIcon, 1);
+    EXPECT_EQ(usersList.selectedSlot, 1);
+    EXPECT_EQ(usersList.onDeleteIcon, 0);
     EXPECT_EQ(usersList.confirmState, ANSWER_NONE);
+    EXPECT_TRUE(TakeSounds().empty());
+
+    // Nor can the keyboard move onto it.
+    usersList.selectedSlot = 6;
+    usersList.Right();
+    EXPECT_EQ(usersList.onDeleteIcon, 0);
+    usersList.selectedSlot = 1;
+    usersList.Right();
+    EXPECT_EQ(usersList.onDeleteIcon, 1);
 }
 
 TEST_F(ProfileScreensTest, AClickOutsideTheAnswersRightAfterTheQuestionDeletes)
@@ -244,8 +319,10 @@ TEST_F(ProfileScreensTest, UpAndDownMoveBetweenSlotsOntoTheNames)
     }
 }
 
-TEST_F(ProfileScreensTest, TheSelectedSlotShowsItsMarkerAndItsIconHighlight)
+TEST_F(ProfileScreensTest, TheSelectedSlotShowsItsMarkerAndOnlyNamedSlotsTheirIcons)
 {
+    const std::int32_t eve[5] = {5, 22, 5, 0, 0};
+    CreateProfile(6, eve);
     usersList.selectedSlot = 1;
     usersList.onDeleteIcon = 1;
     lastFrameTick = 5000;
@@ -260,7 +337,7 @@ TEST_F(ProfileScreensTest, TheSelectedSlotShowsItsMarkerAndItsIconHighlight)
         highlights += draw.state.textures[0] == highlighted;
     }
     EXPECT_EQ(markers, 1);
-    EXPECT_EQ(icons, 7);
+    EXPECT_EQ(icons, 1);
     EXPECT_EQ(highlights, 1);
     EXPECT_NE(usersList.deleteIcons[1].animStart, 0u);
     EXPECT_TRUE(usersList.iconTexture.Get()->transparent);
@@ -268,6 +345,8 @@ TEST_F(ProfileScreensTest, TheSelectedSlotShowsItsMarkerAndItsIconHighlight)
 
 TEST_F(ProfileScreensTest, AnIconAnswersOnlyOverItsOpaqueTexels)
 {
+    const std::int32_t eve[5] = {5, 22, 5, 0, 0};
+    CreateProfile(2, eve);
     const CGAnimatedBackPicture& icon = usersList.deleteIcons[2];
     MoveMouse(icon.left + 5, icon.top + 1); // the transparent top row
     usersList.Update();

@@ -52,6 +52,7 @@ TEST_F(SmallScreensTest, OnlyTheHighScoresThereAreAreShown)
     EXPECT_EQ(count("HISCORES.DDS"), 1);
     EXPECT_EQ(count("11.DDS"), 2) << "each place with its symbol";
     EXPECT_EQ(count("A.DDS"), 2);
+    EXPECT_EQ(count("_.DDS"), 0) << "the blanks of a name show as nothing";
     // Places 1 and 2, then the scores right-aligned: 1234 and 99.
     EXPECT_EQ(count("1.DDS"), 2);
     EXPECT_EQ(count("2.DDS"), 2);

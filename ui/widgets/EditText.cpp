@@ -14,6 +14,8 @@ void CGEditText::Draw()
     for (int i = 0; i < kLength; ++i) {
         if (editing && i == cursorPosition && !CursorVisibleAt(lastFrameTick))
             continue;
+        if (codes[i] == 0 && !showBlanks)
+            continue;
         cells.Draw(i, letters.Letter(codes[i]));
     }
 }
