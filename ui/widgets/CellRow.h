@@ -2,11 +2,12 @@
 // The cells of a text widget: square pictures in a row, each overlapping the
 // one before by two fifths of its width, each showing one glyph texture.
 #include "render/pictures/BackPicture.h"
+#include "ui/ScreenParts.h"
 
 #include <cstdint>
 
 template <int N>
-class CGCellRow {
+class CGCellRow : public CGPartGroup {
 public:
     static constexpr int kCount = N;
 
@@ -26,24 +27,7 @@ public:
             cells[cell].Draw(glyph);
     }
 
-    void Release()
-    {
-        for (CGBackPicture& cell : cells)
-            cell.Release();
-    }
-    bool Suspend()
-    {
-        for (CGBackPicture& cell : cells)
-            cell.Suspend();
-        return true;
-    }
-    bool Resume()
-    {
-        for (CGBackPicture& cell : cells)
-            if (!cell.Resume())
-                return false;
-        return true;
-    }
+    void ListParts(CGScreenParts& parts) override { parts.Add(cells); }
 
     CGBackPicture cells[N];
 };
