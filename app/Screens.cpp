@@ -1,36 +1,58 @@
 #include "app/Screens.h"
+#include "app/HudPictures.h"
 #include "app/state/GameState.h"
+#include "game/Board.h"
 #include "game/Heroe.h"
 #include "game/Level.h"
-#include "render/device/RenderGlobals.h"
+#include "game/Wife.h"
 #include "ui/ScreenSet.h"
-#include "ui/Screens.h"
 
-void LoadScreens()
+namespace {
+
+// The HUD, the minimap at the lower right, then the screens.
+void LayoutAll()
 {
-    theHero = nullptr;
+    LayoutHud();
     LayoutMinimap();
     minimapVisible = 1;
     LayoutScreenSet();
+}
+
+} // namespace
+
+void LoadScreens()
+{
+    BuildSineTable();
+    theHero = nullptr;
+    theWife = nullptr;
+    LayoutAll();
     inLevel = 0;
     levelNumber = 1;
 }
 
-void ReloadScreens()
-{
-    LayoutMinimap();
-    minimapVisible = 1;
-    LayoutScreenSet();
-}
+void ReloadScreens() { LayoutAll(); }
 
-void UnloadScreens() { ReleaseScreenSet(); }
+void UnloadScreens()
+{
+    ReleaseHud();
+    ReleaseScreenSet();
+}
 
 void ReleaseScreens()
 {
     EndLevel();
-    ReleaseScreenSet();
+    FreeSineTable();
+    UnloadScreens();
 }
 
-void SuspendScreens() { SuspendScreenSet(); }
+void SuspendScreens()
+{
+    SuspendHud();
+    SuspendScreenSet();
+}
 
-bool ResumeScreens() { return ResumeScreenSet(); }
+bool ResumeScreens()
+{
+    const bool hudRestored = ResumeHud();
+    return ResumeScreenSet() && hudRestored;
+}
