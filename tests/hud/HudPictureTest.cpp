@@ -111,16 +111,20 @@ protected:
         EXPECT_TRUE(PresentFrame());
     }
 
-    // The frame whose tick shows everything that blinks: the prompt (700 ms
-    // of each 1000) and the bonus icon and lives (400 of each 700).
+    // How long until a tick that shows everything that blinks: the prompt
+    // (700 ms of each 1000) and the bonus icon and lives (400 of each 700).
+    static int StepToShowAll()
+    {
+        DWORD now = timeGetTime() + 1;
+        while (now % 1000 <= 400 || now % 700 <= 400)
+            ++now;
+        return static_cast<int>(now - timeGetTime());
+    }
+
     std::vector<std::uint32_t> PictureWhenAllShows()
     {
-        DWORD step = 1;
-        for (DWORD now = timeGetTime() + 1;; ++now, ++step)
-            if (now % 1000 > 400 && now % 700 > 400)
-                break;
         std::vector<std::uint32_t> picture;
-        GlFrame(static_cast<int>(step), &picture);
+        GlFrame(StepToShowAll(), &picture);
         return picture;
     }
 
@@ -150,13 +154,17 @@ TEST_F(HudPictureTest, PlayWithTheMinimapOpen)
     ASSERT_EQ(minimapVisible, 1);
     // 40 % of the time gone, a helmet taken 9 s ago, a fish carried, and
     // the score so far.
-    board.levelElapsed = board.levelTimeout * 4 / 10;
+    // The frame's own step is added to the game clock; it ends where the
+    // carried fish shows (more than 255 ms into each 500).
+    const int step = StepToShowAll();
+    gameClock = 20300 - step;
+    board.levelElapsed = board.levelTimeout * 4 / 10 - step;
     Hero().bonusFlags = HB_HELMET;
-    Hero().bonusStart = static_cast<int>(gameClock) - 9000;
+    Hero().bonusStart = 11300;
     Hero().fishCarried = 1;
     score = 4321;
-    gameClock += 300 - gameClock % 500; // the carried fish shows
-    const std::vector<std::uint32_t> picture = PictureWhenAllShows();
+    std::vector<std::uint32_t> picture;
+    GlFrame(step, &picture);
 
     const HudLayout layout = ComputeHudLayout(kWidth, kHeight);
     // The minimap's hero dot (column 4, screen row 9) is warm; a fish dot
