@@ -22,6 +22,7 @@
 #include "support/TempDir.h"
 #include "tools/databuilder/DataFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -134,6 +135,16 @@ protected:
         return {static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF), static_cast<int>(p & 0xFF)};
     }
 
+    // How many pixels along the middle of `band` are bright red: the
+    // letters of a caption.
+    static int BrightAcross(const std::vector<std::uint32_t>& picture, const HudRect& band)
+    {
+        int bright = 0;
+        for (int x = std::max(band.left, 0); x < std::min(band.right, kWidth); ++x)
+            bright += At(picture, x, (band.top + band.bottom) / 2).r > 180;
+        return bright;
+    }
+
     static std::string Golden(const char* name) { return std::string(HUD_GOLDEN_DIR) + "/" + name + ".png"; }
 
     static std::unique_ptr<TempDir> art;
@@ -179,6 +190,29 @@ TEST_F(HudPictureTest, PlayWithTheMinimapOpen)
     const Rgb dial = At(picture, (clockRect.left + clockRect.right) / 2 - 20, clockRect.top + 40);
     EXPECT_GT(dial.b, 150) << "level clock dial";
     EXPECT_TRUE(MatchesGoldenImage(picture, kWidth, kHeight, Golden("hud_play_minimap"), 10));
+}
+
+// A demonstration board: the letterbox with the bonus it shows explained
+// on its bottom bar, the clocks and the hero; no minimap and no fish row.
+TEST_F(HudPictureTest, AScriptedBoardExplainsItsBonus)
+{
+    StartBoard();
+    board.isScripted = 1;
+    board.demoBonusKind = 4; // the helmet
+    board.scriptedMoves = {MOVE_RIGHT, MOVE_LEFT};
+    Hero().bonusFlags = HB_HELMET;
+    const int step = StepToShowAll();
+    gameClock = 20200 - step; // the panels show 800 ms of every 1000
+    std::vector<std::uint32_t> picture;
+    GlFrame(step, &picture);
+    ASSERT_EQ(gameState, GS_PLAYING);
+    const HudLayout layout = ComputeHudLayout(kWidth, kHeight);
+    const HudRect& panel = layout.powerUpPanels[4];
+    const Rgb banner = At(picture, (panel.left + panel.right) / 2, (panel.top + panel.bottom) / 2);
+    EXPECT_GT(banner.b, 60) << "the banner's blue";
+    const Rgb bar = At(picture, kWidth / 2, 10);
+    EXPECT_LT(bar.r + bar.g + bar.b, 60) << "the letterbox's top bar";
+    EXPECT_TRUE(MatchesGoldenImage(picture, kWidth, kHeight, Golden("scripted_board"), 10));
 }
 
 TEST_F(HudPictureTest, EachStepOfTheTally)
@@ -231,11 +265,7 @@ TEST_F(HudPictureTest, TheLevelIntro)
     ASSERT_EQ(gameState, GS_LEVEL_INTRO);
     // The caption band lies across the screen's middle.
     const HudLayout layout = ComputeHudLayout(kWidth, kHeight);
-    const HudRect& caption = layout.introCaption;
-    int bright = 0;
-    for (int x = caption.left; x < caption.right; ++x)
-        bright += At(picture, x, (caption.top + caption.bottom) / 2).r > 180;
-    EXPECT_GT(bright, 20) << "the caption's letters";
+    EXPECT_GT(BrightAcross(picture, layout.introCaption), 20) << "the caption's letters";
     EXPECT_TRUE(MatchesGoldenImage(picture, kWidth, kHeight, Golden("level_intro"), 10));
 }
 
@@ -250,10 +280,6 @@ TEST_F(HudPictureTest, GameOver)
     const std::vector<std::uint32_t> picture = PictureWhenAllShows();
     ASSERT_EQ(tallyStep, TALLY_WAIT);
     const HudLayout layout = ComputeHudLayout(kWidth, kHeight);
-    const HudRect& caption = layout.gameOverCaption;
-    int bright = 0;
-    for (int x = caption.left; x < caption.right; ++x)
-        bright += At(picture, x, (caption.top + caption.bottom) / 2).r > 180;
-    EXPECT_GT(bright, 20) << "the game-over caption's letters";
+    EXPECT_GT(BrightAcross(picture, layout.gameOverCaption), 20) << "the game-over caption's letters";
     EXPECT_TRUE(MatchesGoldenImage(picture, kWidth, kHeight, Golden("game_over"), 10));
 }

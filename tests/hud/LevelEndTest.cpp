@@ -135,6 +135,32 @@ TEST_F(LevelEndTest, SpaceIsIgnoredWhileTheTallySettles)
     }
 }
 
+// After the last board the final picture stands first; Space starts the
+// tally, and the game ends with the profile's checkpoint cleared too.
+TEST_F(LevelEndTest, TheLastBoardWonWaitsForSpaceAndEndsTheGame)
+{
+    levelNumber = kLastLevel;
+    profiles[0].checkpointLevel = 24;
+    highScores.clear();
+    WinBoard();
+    Frame();
+    Frame();
+    EXPECT_EQ(tallyStep, TALLY_WAIT) << "the final picture waits for Space";
+    DispatchKey(VK_SPACE);
+    ASSERT_TRUE(FramesUntil([] { return tallyStep == TALLY_DONE; }, 200));
+    EXPECT_EQ(score, 2200);
+    DispatchKey(VK_SPACE);
+    Frame();
+    EXPECT_EQ(gameState, GS_HIGH_SCORES);
+    ASSERT_EQ(highScores.size(), 1u);
+    EXPECT_EQ(highScores[0].score, 2200);
+    EXPECT_EQ(highScores[0].nameCodes[0], profiles[0].nameCodes[0]);
+    EXPECT_EQ(profiles[0].level, 1);
+    EXPECT_EQ(profiles[0].checkpointLevel, -1);
+    EXPECT_EQ(profiles[0].checkpointScore, -1);
+    EXPECT_EQ(inLevel, 0);
+}
+
 struct GameOverCase {
     const char* what;
     std::int32_t points;
@@ -152,6 +178,7 @@ TEST_P(GameOver, LeadsToTheHighScoresOnlyForAPlace)
     const std::vector<HighScoreEntry> before = highScores;
     profiles[0].level = 7;
     profiles[0].score = 4000;
+    profiles[0].checkpointLevel = 13;
     LoseGame(GetParam().points);
 
     Frame();
@@ -173,6 +200,7 @@ TEST_P(GameOver, LeadsToTheHighScoresOnlyForAPlace)
     EXPECT_EQ(profiles[0].level, 1) << "the profile starts afresh";
     EXPECT_EQ(profiles[0].score, 0);
     EXPECT_EQ(profiles[0].lives, 3);
+    EXPECT_EQ(profiles[0].checkpointLevel, 13) << "a lost game keeps its checkpoint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hud, GameOver,
