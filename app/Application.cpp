@@ -12,6 +12,7 @@
 #include "audio/Sound.h"
 #include "game/Level.h"
 #include "game/PlacementSeed.h"
+#include "game/WarningSound.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
@@ -92,6 +93,7 @@ void LoadGame()
     ReadProfiles();
     InitSound(mainWindow);
     LoadMusic();
+    CreateWarningSound();
     SetGameState(currentUser < 0 ? GS_ENTER_NAME : GS_MAIN_MENU);
 }
 
@@ -129,6 +131,7 @@ void ShutDown(bool deviceCreated, MSG* message)
     WriteHighScores();
     WriteProfiles();
     ReleaseScreens();
+    ReleaseWarningSound();
     if (soundEnabled)
         musicThread.Stop();
     ShutdownSound();

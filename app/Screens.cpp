@@ -1,46 +1,63 @@
 #include "app/Screens.h"
+#include "app/HudPictures.h"
 #include "app/state/GameState.h"
+#include "game/Board.h"
 #include "game/Heroe.h"
 #include "game/Level.h"
+#include "game/Wife.h"
 #include "platform/Log.h"
 #include "render/device/RenderGlobals.h"
 #include "ui/ScreenSet.h"
-#include "ui/Screens.h"
 
-void LoadScreens()
+namespace {
+
+// The HUD, the minimap at the lower right, then the screens.
+void LayoutAll()
 {
-    theHero = nullptr;
+    LayoutHud();
     LayoutMinimap();
     minimapVisible = 1;
     LayoutScreenSet();
+}
+
+} // namespace
+
+void LoadScreens()
+{
+    BuildSineTable();
+    theHero = nullptr;
+    theWife = nullptr;
+    LayoutAll();
     inLevel = 0;
     levelNumber = 1;
 }
 
-void ReloadScreens()
-{
-    LayoutMinimap();
-    minimapVisible = 1;
-    LayoutScreenSet();
-}
+void ReloadScreens() { LayoutAll(); }
 
-void UnloadScreens() { ReleaseScreenSet(); }
+void UnloadScreens()
+{
+    ReleaseHud();
+    ReleaseScreenSet();
+}
 
 void ReleaseScreens()
 {
     EndLevel();
-    ReleaseScreenSet();
+    FreeSineTable();
+    UnloadScreens();
 }
 
 void SuspendScreens()
 {
-    if (!SuspendScreenSet())
+    const bool hudSuspended = SuspendHud();
+    if (!SuspendScreenSet() || !hudSuspended)
         Log(LogLevel::Warning, "screens", "a screen picture did not let go of its device memory");
 }
 
 bool ResumeScreens()
 {
-    if (ResumeScreenSet())
+    const bool hudRestored = ResumeHud();
+    if (ResumeScreenSet() && hudRestored)
         return true;
     Log(LogLevel::Warning, "screens", "some screen pictures could not be restored after the device was reset");
     return false;

@@ -109,7 +109,12 @@ void RunPlayWorld()
 
 bool WarningSoundWanted()
 {
-    if (gameState != GS_PLAYING || !theHero || theHero->state == HS_COMPLETE || (theHero->bonusFlags & HB_TIME_STOP))
+    if (gameState != GS_PLAYING || !theHero || (theHero->bonusFlags & HB_TIME_STOP))
+        return false;
+    // Once the hero has completed the level or died the warning stays
+    // stopped; it would otherwise start again on the next frame and sound
+    // through his end.
+    if (theHero->state >= HS_COMPLETE && theHero->state <= HS_DROWNED)
         return false;
     const int left = board.levelTimeout - board.levelElapsed;
     return left > 0 && left < 7000;

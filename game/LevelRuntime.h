@@ -22,8 +22,8 @@ void UpdateBoard();
 // and the draw passes.
 void RunPlayWorld();
 // Whether the time-running-out warning should sound this frame: in play,
-// the hero has not completed the level, no time stop, and less than 7 s
-// (but some) left.
+// the hero has neither completed the level nor died, no time stop, and
+// less than 7 s (but some) left.
 bool WarningSoundWanted();
 
 CGPlatformObject* FindPlatform(int column, int row);

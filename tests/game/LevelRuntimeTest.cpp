@@ -409,8 +409,12 @@ TEST_F(LevelRuntimeTest, TheWarningSoundsInTheLastSevenSecondsOfPlay)
     theHero->bonusFlags = HB_TIME_STOP;
     EXPECT_FALSE(WarningSoundWanted());
     theHero->bonusFlags = 0;
-    theHero->state = HS_COMPLETE;
-    EXPECT_FALSE(WarningSoundWanted());
+    for (int ended : {HS_COMPLETE, HS_KILLED, HS_TIME_OVER, HS_DROWNED}) {
+        theHero->state = ended;
+        EXPECT_FALSE(WarningSoundWanted()) << "hero state " << ended;
+    }
+    theHero->state = HS_BUMPING;
+    EXPECT_TRUE(WarningSoundWanted()) << "a bump is no end";
     theHero->state = HS_STANDING;
     board.levelElapsed = 60000;
     EXPECT_FALSE(WarningSoundWanted()) << "no time left";

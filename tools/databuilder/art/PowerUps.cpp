@@ -42,7 +42,10 @@ struct Explanation {
 Pictures PowerUpPictures(const Font& font)
 {
     Image image(size, size, background);
-    const Rect title{0.2f * size, 0.03125f * size, 0.8f * size, 0.15625f * size};
+    // On screen the first explanation panel covers the last thirtieth of
+    // the title's area, so the title's banner keeps in from both ends.
+    const Rect titleArea{0.2f * size, 0.03125f * size, 0.8f * size, 0.15625f * size};
+    const Rect title = titleArea.Inset(0.04f * (titleArea.right - titleArea.left), 0);
     Banner(image, title);
     DrawTitle(image, font, "BONUS", title.Inset(30, 12), 28, Tone::Highlighted);
     DrawSnowflake(image, title.left + 26, title.CentreY(), 13, palette::gold);
