@@ -110,6 +110,8 @@ void GetBackBufferSize(HWND window, int* width, int* height)
 
 bool IsFullScreen(HWND window) { return IsGameWindow(window) && window->fullScreen; }
 
+bool DisplayAvailable(std::string& problem) { return CurrentWindowSystem().HasDisplay(problem); }
+
 void GetDesktopSize(int* width, int* height, int* refreshRate)
 {
     CurrentWindowSystem().DesktopSize(width, height, refreshRate);

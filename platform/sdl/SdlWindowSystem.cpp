@@ -1,7 +1,11 @@
 // The real window system: an SDL window with an OpenGL surface.
+#include "platform/Clock.h"
 #include "platform/WindowSystem.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlWindow.h"
+
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -9,6 +13,22 @@ SDL_Window* Native(const PlatformWindow& window) { return static_cast<SDL_Window
 
 class SdlWindowSystemImpl final : public IWindowSystem {
 public:
+    bool HasDisplay(std::string& problem) override
+    {
+        if (!EnsureSdlVideo()) {
+            problem = std::string("no display can be opened (") + SDL_GetError() + ")";
+            return false;
+        }
+        // Without a display SDL falls back to drivers that show nothing; a
+        // driver chosen on purpose (SDL_VIDEODRIVER) is taken as meant.
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if ((asked && *asked) || !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+            return true;
+        problem = "no display can be opened (the video driver \"" + std::string(driver) + "\" shows nothing)";
+        return false;
+    }
+
     bool Open(PlatformWindow& window) override
     {
         if (!EnsureSdlVideo())
@@ -65,6 +85,16 @@ public:
             if (window)
                 Translate(*window, event, sink);
         }
+    }
+
+    void WaitEvents(DWORD milliseconds) override
+    {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+            ::Sleep(milliseconds);
+            return;
+        }
+        // Without an event argument the event stays queued for PumpEvents.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
     }
 
     void ShowSystemCursor(bool show) override

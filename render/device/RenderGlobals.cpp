@@ -11,6 +11,7 @@ std::int32_t screenHeight = 480;
 D3DPRESENT_PARAMETERS presentParameters{};
 std::uint32_t renderStatus = 0;
 std::uint32_t renderErrorCode = 0;
+std::string renderErrorWhat;
 
 std::uint64_t lastFrameTick = 0;
 std::int64_t frameTime = 0;
@@ -46,6 +47,7 @@ void ResetRenderGlobals()
     presentParameters = D3DPRESENT_PARAMETERS{};
     renderStatus = 0;
     renderErrorCode = 0;
+    renderErrorWhat.clear();
     lastFrameTick = 0;
     frameTime = 0;
     frameNumber = 0;

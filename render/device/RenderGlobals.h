@@ -6,6 +6,7 @@
 #include "platform/graphics/Graphics.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // renderStatus bits.
@@ -25,6 +26,8 @@ extern std::int32_t screenHeight;
 extern D3DPRESENT_PARAMETERS presentParameters;
 extern std::uint32_t renderStatus;
 extern std::uint32_t renderErrorCode;
+// What the fatal graphics error was doing, for its message; empty if unknown.
+extern std::string renderErrorWhat;
 
 // Frame clock: the millisecond time of the last frame begin, the time
 // between the last two, and frame counts.

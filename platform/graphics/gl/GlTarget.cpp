@@ -51,7 +51,11 @@ HRESULT GlTarget::Configure(const D3DPRESENT_PARAMETERS& parameters)
     int drawableHeight = 0;
     SDL_GL_GetDrawableSize(sdlWindow_, &drawableWidth, &drawableHeight);
     DropFramebuffer();
-    if (UINT(drawableWidth) == width_ && UINT(drawableHeight) == height_)
+    // A window of the back buffer's size is drawn into directly. A full-screen
+    // window is not: its real size arrives when the desktop gets round to it,
+    // maybe after this, and each present scales to the size it has then.
+    const bool fullScreen = window_ && window_->fullScreen;
+    if (!fullScreen && UINT(drawableWidth) == width_ && UINT(drawableHeight) == height_)
         return D3D_OK;
 
     glGenFramebuffers(1, &framebuffer_);
