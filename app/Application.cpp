@@ -3,11 +3,13 @@
 #include "app/GameFlow.h"
 #include "app/GameInput.h"
 #include "app/MenuData.h"
+#include "app/Screenshots.h"
 #include "app/Screens.h"
 #include "app/state/DisplaySetup.h"
 #include "app/state/GameState.h"
 #include "app/state/HighScores.h"
 #include "app/state/Profiles.h"
+#include "app/state/SaveFile.h"
 #include "audio/Effects.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
@@ -49,6 +51,7 @@ bool StartUp(const char* commandLine, HWND* window, bool* deviceCreated)
 
     const CommandLine options = ParseCommandLine(commandLine);
     firstLevel = options.firstLevel;
+    ChooseSaveFolder();
     ReadDisplaySetup();
     placementSeed = timeGetTime();
 
@@ -229,6 +232,7 @@ void RunFrame(HWND window)
                 inLevel != 0 || gameState == GS_LEVEL_INTRO);
     mouseCursor.Draw();
     EndScene();
+    TakeRequestedScreenshot();
     PresentFrame();
 }
 
@@ -257,7 +261,17 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         OnClick();
         break;
     case WM_KEYDOWN:
-        DispatchKey(static_cast<int>(wParam));
+        if (wParam == VK_F12)
+            RequestScreenshot();
+        else
+            DispatchKey(static_cast<int>(wParam));
+        break;
+    case WM_SYSKEYDOWN:
+        // Alt+Enter: between a window and full screen, the picture kept.
+        if (wParam == VK_RETURN) {
+            fullScreen = fullScreen ? 0 : 1;
+            SetFullScreen(window, fullScreen != 0);
+        }
         break;
     default:
         break;

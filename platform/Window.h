@@ -25,6 +25,9 @@ BOOL UpdateWindow(HWND window);
 void SetBackBufferSize(HWND window, int width, int height);
 void GetBackBufferSize(HWND window, int* width, int* height);
 bool IsFullScreen(HWND window);
+// Switches between a window of the back buffer's size and full screen; the
+// back buffer keeps its size and is scaled into whatever the window shows.
+void SetFullScreen(HWND window, bool fullScreen);
 
 // False when no window could be seen: no display can be opened, and no
 // video driver was chosen on purpose. `problem` then says why.

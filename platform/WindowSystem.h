@@ -37,6 +37,8 @@ public:
     virtual void Hide(PlatformWindow& window) = 0;
     // Called after the back-buffer size changed.
     virtual void Resize(PlatformWindow& window) = 0;
+    // Called after `fullScreen` changed.
+    virtual void ApplyFullScreen(PlatformWindow& window) = 0;
     virtual void PumpEvents(PlatformWindow* window, IEventSink& sink) = 0;
     // Blocks until an event arrives or `milliseconds` have passed.
     virtual void WaitEvents(DWORD milliseconds) = 0;

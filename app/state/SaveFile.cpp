@@ -4,10 +4,13 @@
 #include "platform/MessageBox.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -20,6 +23,32 @@ struct SaveFileState {
 };
 
 std::map<std::string, SaveFileState, std::less<>> saveFiles;
+// Empty: the working folder; otherwise ends with a slash.
+std::string saveFolder;
+
+std::string PathOf(const char* name) { return saveFolder + name; }
+
+// Whether a file can be made in the folder (permissions alone do not tell:
+// root, read-only mounts, a folder removed under the game).
+bool CanMakeFilesIn(const std::string& folder)
+{
+    std::string pattern = folder + ".floebound-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    return true;
+}
+
+std::string XdgDataFolder()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/')
+        return std::string(dataHome) + "/floebound/";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.local/share/floebound/";
+}
 
 const char* WhatItHolds(std::string_view name)
 {
@@ -40,11 +69,29 @@ void TellOnce(SaveFileState& file, const std::string& text)
 
 } // namespace
 
+std::string ChooseSaveFolder()
+{
+    saveFolder.clear();
+    if (CanMakeFilesIn("./"))
+        return ".";
+    const std::string xdg = XdgDataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(xdg, error);
+    if (error) {
+        Log(LogLevel::Error, "save", "the working folder cannot be written and \"%s\" cannot be made: %s", xdg.c_str(),
+            error.message().c_str());
+        return ".";
+    }
+    saveFolder = xdg;
+    Log(LogLevel::Info, "save", "the working folder cannot be written: saving in \"%s\"", xdg.c_str());
+    return xdg;
+}
+
 FILE* OpenSaveFile(const char* name)
 {
-    RemoveStaleTemporaries(name);
+    RemoveStaleTemporaries(PathOf(name));
     errno = 0;
-    FILE* file = OpenFile(name, "rb");
+    FILE* file = OpenFile(PathOf(name), "rb");
     if (!file && errno == ENOENT)
         return nullptr;
     // A folder in its place opens but reads nothing.
@@ -58,8 +105,9 @@ FILE* OpenSaveFile(const char* name)
     SaveFileState& state = saveFiles[name];
     state.unreadable = true;
     const char* reason = errno ? std::strerror(errno) : "unknown error";
-    Log(LogLevel::Error, "save", "cannot read \"%s\": %s; it is left as it is and not saved over", name, reason);
-    TellOnce(state, std::string("\"") + name + "\" (" + WhatItHolds(name) + ") cannot be read: " + reason +
+    const std::string path = PathOf(name);
+    Log(LogLevel::Error, "save", "cannot read \"%s\": %s; it is left as it is and not saved over", path.c_str(), reason);
+    TellOnce(state, "\"" + path + "\" (" + WhatItHolds(name) + ") cannot be read: " + reason +
                         ".\nThe file is left as it is, and changes to " + WhatItHolds(name) +
                         " are not saved while the game runs.");
     return nullptr;
@@ -82,15 +130,22 @@ bool WriteSaveFile(const char* name, const std::string& bytes, SaveMode mode)
     // Once tried, the same bytes are not tried again until they change.
     state.known = bytes;
     errno = 0;
-    if (WriteFileAtomically(name, bytes.data(), bytes.size()))
+    if (WriteFileAtomically(PathOf(name), bytes.data(), bytes.size()))
         return true;
     const char* reason = errno ? std::strerror(errno) : "unknown error";
-    Log(LogLevel::Error, "save", "cannot write \"%s\": %s", name, reason);
+    const std::string path = PathOf(name);
+    Log(LogLevel::Error, "save", "cannot write \"%s\": %s", path.c_str(), reason);
     std::string what = WhatItHolds(name);
     what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
-    TellOnce(state, what + " cannot be saved in this folder (\"" + name + "\": " + reason +
+    TellOnce(state, what + " cannot be saved in this folder (\"" + path + "\": " + reason +
                         ").\nChanges to them are not kept after the game ends.");
     return false;
 }
 
-void ResetSaveFiles() { saveFiles.clear(); }
+const std::string& SaveFolder() { return saveFolder; }
+
+void ResetSaveFiles()
+{
+    saveFiles.clear();
+    saveFolder.clear();
+}

@@ -26,5 +26,15 @@ void NoteSaveFileRead(const char* name, const std::string& bytes);
 // are those last read or written.
 bool WriteSaveFile(const char* name, const std::string& bytes, SaveMode mode = SaveMode::Always);
 
-// Forgets what was read, written and told (tests start from nothing).
+// Chooses where the files are kept: the working folder when files can be
+// made in it; otherwise (an installed game) the XDG data folder,
+// $XDG_DATA_HOME/floebound or ~/.local/share/floebound, made when missing.
+// Until this is called the working folder is used. Returns the folder.
+std::string ChooseSaveFolder();
+
+// The folder chosen, ending with a slash; empty for the working folder.
+const std::string& SaveFolder();
+
+// Forgets what was read, written and told, and the folder chosen (tests
+// start from nothing).
 void ResetSaveFiles();

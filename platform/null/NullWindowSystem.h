@@ -12,6 +12,7 @@ public:
     void Show(PlatformWindow&) override {}
     void Hide(PlatformWindow&) override {}
     void Resize(PlatformWindow&) override {}
+    void ApplyFullScreen(PlatformWindow&) override {}
     void PumpEvents(PlatformWindow*, IEventSink&) override {}
     // No event ever comes: the whole time passes, on the game's clock.
     void WaitEvents(DWORD milliseconds) override { ::Sleep(milliseconds); }

@@ -43,7 +43,8 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+        // The player may resize the window; the picture scales to it.
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
         if (window.fullScreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_Window* native = SDL_CreateWindow(window.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -74,6 +75,12 @@ public:
     {
         if (!window.fullScreen)
             SDL_SetWindowSize(Native(window), window.backWidth, window.backHeight);
+    }
+
+    void ApplyFullScreen(PlatformWindow& window) override
+    {
+        SDL_SetWindowFullscreen(Native(window), window.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        Resize(window);
     }
 
     void PumpEvents(PlatformWindow* window, IEventSink& sink) override
@@ -171,7 +178,9 @@ private:
             if (const int key = VirtualKeyFromSdl(event.key.keysym.sym)) {
                 const bool down = event.type == SDL_KEYDOWN;
                 sink.SetKey(key, down);
-                sink.Post(&window, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(key), 0);
+                // With Alt held a key is a system key (Alt+Enter: full screen).
+                const UINT keyDown = (event.key.keysym.mod & KMOD_ALT) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+                sink.Post(&window, down ? keyDown : WM_KEYUP, static_cast<WPARAM>(key), 0);
             }
             break;
         default:

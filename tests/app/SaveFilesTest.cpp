@@ -9,6 +9,7 @@
 #include "render/device/DetailLevel.h"
 #include "support/CaseName.h"
 #include "support/LogCapture.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "ui/MainMenu.h"
 
@@ -505,4 +506,43 @@ TEST(VolumeTables, HoldTheStepValues)
     EXPECT_EQ(effectVolumeTable[1], 40);
     EXPECT_EQ(effectVolumeTable[8], 210);
     EXPECT_EQ(effectVolumeTable[10], 255);
+}
+
+TEST_F(SaveFilesTest, AWritableWorkingFolderKeepsTheFiles)
+{
+    EXPECT_EQ(ChooseSaveFolder(), ".");
+    WriteDisplaySetup();
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "gmstp.il2"));
+    // The probe for writing leaves nothing behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST_F(SaveFilesTest, WhenTheWorkingFolderCannotBeWrittenTheFilesLiveInTheXdgDataFolder)
+{
+    TempDir xdg;
+    const std::filesystem::path folder = xdg.Path() / "share" / "floebound";
+    for (const bool fromHome : {false, true}) {
+        SCOPED_TRACE(fromHome ? "HOME/.local/share" : "XDG_DATA_HOME");
+        ResetSaveFiles();
+        std::filesystem::remove_all(xdg.Path());
+        const std::string dataHome = (xdg.Path() / "share").string();
+        ScopedEnvironment data("XDG_DATA_HOME", fromHome ? nullptr : dataHome.c_str());
+        const std::string home = (xdg.Path() / "home").string();
+        ScopedEnvironment homeVariable("HOME", home.c_str());
+        const std::filesystem::path expected =
+            fromHome ? xdg.Path() / "home" / ".local" / "share" / "floebound" : folder;
+        // A working folder nothing can be made in, even by root: one removed
+        // from under the game.
+        std::filesystem::remove_all(dir.Path());
+        EXPECT_EQ(ChooseSaveFolder(), expected.string() + "/");
+
+        ReadProfiles();
+        const std::int32_t name[kNameLength] = {2, 0, 0, 0, 0};
+        CreateProfile(1, name);
+        SelectProfile(1);
+        EXPECT_TRUE(WriteProfiles());
+        EXPECT_EQ(std::filesystem::file_size(expected / "gu.gam"), 420u);
+        ReadProfiles();
+        EXPECT_EQ(currentUser, 1);
+    }
 }

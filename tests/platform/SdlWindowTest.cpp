@@ -5,11 +5,11 @@
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlWindow.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,37 +112,6 @@ TEST_F(SdlWindowTest, ClosingTheWindowPostsCloseThenDestroys)
     EXPECT_NE(Find(WM_DESTROY), nullptr);
     EXPECT_EQ(GetGameWindow(), nullptr);
 }
-
-namespace {
-
-// Sets an environment variable for the test's life (nullptr unsets it).
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        had_ = std::getenv(name) != nullptr;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (had_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
-
-} // namespace
 
 TEST_F(SdlWindowTest, NoDisplayAndNoDriverChosenIsNoDisplay)
 {
