@@ -41,7 +41,7 @@ GAME="$prefix/bin/floebound" HOME="$work/home" XDG_DATA_HOME= SDL_VIDEODRIVER=x1
 [ "$(cat game.exit)" = "exit 0" ] || { echo "the installed game ended with $(cat game.exit)"; cat game.err; exit 1; }
 # Nothing of the game lands in the folder it was started from.
 [ ! -e gmstp.il2 ] || { echo "the setup was saved in the starting folder"; exit 1; }
-setup=$(find "$prefix/share/floebound" "$work/home/.local/share/floebound" -name gmstp.il2 2>/dev/null | head -1)
+setup=$(find "$prefix/share/floebound" "$work/home/.local/share/floebound" -name gmstp.il2 2>/dev/null | head -1 || true)
 [ -n "$setup" ] || { echo "the setup was not saved"; cat game.err; exit 1; }
 
 cmake -DMANIFEST="$binary/install_manifest.txt" -DDATA=share/floebound -P "$source/dist/Uninstall.cmake" >/dev/null
