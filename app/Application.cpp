@@ -2,11 +2,14 @@
 #include "app/CommandLine.h"
 #include "app/GameFlow.h"
 #include "app/GameInput.h"
+#include "app/MenuData.h"
+#include "app/Screenshots.h"
 #include "app/Screens.h"
 #include "app/state/DisplaySetup.h"
 #include "app/state/GameState.h"
 #include "app/state/HighScores.h"
 #include "app/state/Profiles.h"
+#include "app/state/SaveFile.h"
 #include "audio/Effects.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
@@ -15,6 +18,7 @@
 #include "game/WarningSound.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
 #include "platform/Window.h"
@@ -26,6 +30,8 @@
 #include "resources/TextureSet.h"
 #include "scene/Model.h"
 #include "ui/Screens.h"
+
+#include <string>
 
 namespace {
 
@@ -46,6 +52,7 @@ bool StartUp(const char* commandLine, HWND* window, bool* deviceCreated)
 
     const CommandLine options = ParseCommandLine(commandLine);
     firstLevel = options.firstLevel;
+    ChooseSaveFolder();
     ReadDisplaySetup();
     placementSeed = timeGetTime();
 
@@ -111,21 +118,36 @@ void RunMainLoop(HWND window, MSG* message)
         if (gameState == GS_QUIT || (renderStatus & RS_FATAL))
             break;
         const DWORD now = timeGetTime();
-        if (now - lastFrame > kFrameInterval) {
+        const DWORD sinceFrame = now - lastFrame;
+        if (sinceFrame > kFrameInterval) {
             RunFrame(window);
             lastFrame = now;
             Sleep(kSleepAfterFrame);
+        } else {
+            // Idle until the next message or the next frame's due time.
+            WaitMessage(kFrameInterval + 1 - sinceFrame);
         }
     }
 }
 
-void ShutDown(bool deviceCreated, MSG* message)
+// Profiles, high scores and the setup are written as soon as they change (a
+// level ends, a profile is made or renamed, options are accepted), so a crash
+// or a power cut loses little; unchanged files are not touched.
+void SaveChanges()
+{
+    WriteDisplaySetup(SaveMode::IfChanged);
+    WriteHighScores(SaveMode::IfChanged);
+    WriteProfiles(SaveMode::IfChanged);
+}
+
+// Returns whether a fatal graphics error ended the game.
+bool ShutDown(bool played, MSG* message)
 {
     if (soundEnabled)
         musicThread.Stop();
     // The closing picture needs the window: after the player closed it,
     // the game ends without showing it.
-    if (deviceCreated && !(renderStatus & RS_FATAL) && GetGameWindow())
+    if (played && !(renderStatus & RS_FATAL) && GetGameWindow())
         ShowExitScreen(message);
     WriteDisplaySetup();
     WriteHighScores();
@@ -142,18 +164,27 @@ void ShutDown(bool deviceCreated, MSG* message)
     ShowCursor(TRUE);
     if (fatal)
         ShowRenderErrorBox();
+    return fatal;
 }
 
 } // namespace
 
 int RunGame(const char* commandLine)
 {
+    // Without a display the game would run unseen until killed.
+    std::string problem;
+    if (!DisplayAvailable(problem)) {
+        Log(LogLevel::Error, "app", "%s: set DISPLAY, start the game under Xvfb (xvfb-run) or choose a video driver with SDL_VIDEODRIVER",
+            problem.c_str());
+        return kExitFailure;
+    }
     HWND window = nullptr;
     bool deviceCreated = false;
     if (!StartUp(commandLine, &window, &deviceCreated))
-        return 0;
+        return kExitFailure;
     MSG message{};
-    if (deviceCreated) {
+    const bool playable = deviceCreated && CheckMenuData();
+    if (playable) {
         ShowCursor(FALSE);
         ShowWindow(window);
         UpdateWindow(window);
@@ -165,10 +196,10 @@ int RunGame(const char* commandLine)
             RunMainLoop(window, &message);
         }
     }
-    ShutDown(deviceCreated, &message);
+    const bool fatal = ShutDown(playable, &message);
     if (GetGameWindow())
         DestroyWindow(window);
-    return 0;
+    return playable && !fatal ? kExitSuccess : kExitFailure;
 }
 
 void RunFrame(HWND window)
@@ -199,10 +230,12 @@ void RunFrame(HWND window)
     if (!BeginFrame())
         return;
     UpdateGameState();
+    SaveChanges();
     RotateMusic(static_cast<std::int64_t>(frameNumber), framesPerSecond,
                 inLevel != 0 || gameState == GS_LEVEL_INTRO);
     mouseCursor.Draw();
     EndScene();
+    TakeRequestedScreenshot();
     PresentFrame();
 }
 
@@ -231,7 +264,17 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         OnClick();
         break;
     case WM_KEYDOWN:
-        DispatchKey(static_cast<int>(wParam));
+        if (wParam == VK_F12)
+            RequestScreenshot();
+        else
+            DispatchKey(static_cast<int>(wParam));
+        break;
+    case WM_SYSKEYDOWN:
+        // Alt+Enter: between a window and full screen, the picture kept.
+        if (wParam == VK_RETURN) {
+            fullScreen = fullScreen ? 0 : 1;
+            SetFullScreen(window, fullScreen != 0);
+        }
         break;
     default:
         break;

@@ -3,8 +3,12 @@
 #include "platform/WinTypes.h"
 
 // The whole run, from the graphics probe to the last file written. The
-// command line is "%d %d": full screen or not, and the first board.
+// command line is "%d %d": full screen or not, and the first board. Returns
+// the process's exit code: failure when the game could not start or ended on
+// a fatal error.
 int RunGame(const char* commandLine);
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailure = 1;
 
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void RunFrame(HWND window);

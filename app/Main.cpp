@@ -1,5 +1,6 @@
 // The game program. Its arguments form the command line "%d %d".
 #include "app/Application.h"
+#include "app/DataFolder.h"
 
 #include <string>
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
             commandLine += ' ';
         commandLine += argv[i];
     }
+    EnterDataFolder();
     return RunGame(commandLine.c_str());
 }

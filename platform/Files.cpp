@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -182,10 +183,51 @@ bool ReadWholeTextFile(std::string_view gamePath, std::string& contents)
     return ReadAll(gamePath, "r", contents);
 }
 
+namespace {
+
+// mkstemp's pattern: the file's name, a dot and six letters or digits.
+constexpr const char* kTemporarySuffix = ".XXXXXX";
+constexpr std::size_t kTemporaryLetters = 6;
+
+bool IsTemporaryOf(const std::string& entry, const std::string& name)
+{
+    if (entry.size() != name.size() + 1 + kTemporaryLetters || entry.compare(0, name.size(), name) != 0 ||
+        entry[name.size()] != '.')
+        return false;
+    for (std::size_t i = name.size() + 1; i < entry.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(entry[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void RemoveStaleTemporaries(std::string_view gamePath)
+{
+    const std::string path = ResolvePath(gamePath);
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> stale;
+    while (dirent* entry = ::readdir(dir)) {
+        if (IsTemporaryOf(entry->d_name, name))
+            stale.push_back((slash == std::string::npos ? "" : folder) + entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& file : stale) {
+        struct stat info;
+        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(file.c_str());
+    }
+}
+
 bool WriteFileAtomically(std::string_view gamePath, const void* data, std::size_t size)
 {
     const std::string path = ResolvePath(gamePath);
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + kTemporarySuffix;
     std::vector<char> pattern(temporary.begin(), temporary.end());
     pattern.push_back('\0');
     const int fd = ::mkstemp(pattern.data());

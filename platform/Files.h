@@ -28,3 +28,6 @@ bool ReadWholeTextFile(std::string_view gamePath, std::string& contents);
 // bytes go to a temporary file beside it, are flushed to disk, and the
 // temporary file is renamed over the old one.
 bool WriteFileAtomically(std::string_view gamePath, const void* data, std::size_t size);
+// Removes the temporary files that interrupted WriteFileAtomically calls
+// left beside this file.
+void RemoveStaleTemporaries(std::string_view gamePath);

@@ -37,6 +37,12 @@ BOOL PeekMessage(MSG* message, bool remove)
     return 1;
 }
 
+void WaitMessage(DWORD milliseconds)
+{
+    if (messageQueue.empty())
+        CurrentWindowSystem().WaitEvents(milliseconds);
+}
+
 BOOL TranslateMessage(const MSG*) { return 0; }
 
 LRESULT DispatchMessage(const MSG* message)

@@ -6,6 +6,9 @@
 // Takes the next message, pumping the window system's events first.
 // Returns nonzero when a message was taken (and removed when `remove`).
 BOOL PeekMessage(MSG* message, bool remove = true);
+// Waits until a message is waiting or `milliseconds` have passed, whichever
+// comes first, without using the processor meanwhile.
+void WaitMessage(DWORD milliseconds);
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessage(const MSG* message);
 

@@ -110,6 +110,16 @@ void GetBackBufferSize(HWND window, int* width, int* height)
 
 bool IsFullScreen(HWND window) { return IsGameWindow(window) && window->fullScreen; }
 
+void SetFullScreen(HWND window, bool fullScreen)
+{
+    if (!IsGameWindow(window) || window->fullScreen == fullScreen)
+        return;
+    window->fullScreen = fullScreen;
+    CurrentWindowSystem().ApplyFullScreen(*window);
+}
+
+bool DisplayAvailable(std::string& problem) { return CurrentWindowSystem().HasDisplay(problem); }
+
 void GetDesktopSize(int* width, int* height, int* refreshRate)
 {
     CurrentWindowSystem().DesktopSize(width, height, refreshRate);

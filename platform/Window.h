@@ -4,6 +4,8 @@
 // scaled to fit with black bars, while the game keeps seeing its own size.
 #include "platform/WinTypes.h"
 
+#include <string>
+
 struct WindowClass {
     const char* className = nullptr;
     WNDPROC procedure = nullptr;
@@ -23,6 +25,13 @@ BOOL UpdateWindow(HWND window);
 void SetBackBufferSize(HWND window, int width, int height);
 void GetBackBufferSize(HWND window, int* width, int* height);
 bool IsFullScreen(HWND window);
+// Switches between a window of the back buffer's size and full screen; the
+// back buffer keeps its size and is scaled into whatever the window shows.
+void SetFullScreen(HWND window, bool fullScreen);
+
+// False when no window could be seen: no display can be opened, and no
+// video driver was chosen on purpose. `problem` then says why.
+bool DisplayAvailable(std::string& problem);
 
 // Size of the desktop the window would be shown on.
 void GetDesktopSize(int* width, int* height, int* refreshRate);

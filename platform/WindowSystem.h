@@ -29,13 +29,19 @@ public:
 class IWindowSystem {
 public:
     virtual ~IWindowSystem() = default;
+    // False, with the reason, when nothing shown would reach a screen.
+    virtual bool HasDisplay(std::string& problem) = 0;
     virtual bool Open(PlatformWindow& window) = 0;
     virtual void Close(PlatformWindow& window) = 0;
     virtual void Show(PlatformWindow& window) = 0;
     virtual void Hide(PlatformWindow& window) = 0;
     // Called after the back-buffer size changed.
     virtual void Resize(PlatformWindow& window) = 0;
+    // Called after `fullScreen` changed.
+    virtual void ApplyFullScreen(PlatformWindow& window) = 0;
     virtual void PumpEvents(PlatformWindow* window, IEventSink& sink) = 0;
+    // Blocks until an event arrives or `milliseconds` have passed.
+    virtual void WaitEvents(DWORD milliseconds) = 0;
     virtual void ShowSystemCursor(bool show) = 0;
     virtual void WarpCursor(PlatformWindow& window, int backX, int backY) = 0;
     // False when no box could be shown.

@@ -2,10 +2,13 @@
 
 #include "platform/Files.h"
 #include "platform/LittleEndian.h"
+#include "platform/Log.h"
 #include "resources/TextCase.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -92,3 +95,22 @@ bool WriteDefinitionCache(std::string_view path, const std::vector<ObjectDefinit
 }
 
 bool WriteDefinitionCache(std::string_view path) { return WriteDefinitionCache(path, objectDefinitions); }
+
+bool RefreshDefinitionCache(std::string_view path)
+{
+    std::string bytes;
+    std::string onDisk;
+    if (!EncodeDefinitionCache(objectDefinitions, bytes)) {
+        Log(LogLevel::Warning, "definitions", "\"%s\" not written: a definition holds an empty or too long word",
+            ResolvePath(path).c_str());
+        return false;
+    }
+    if (ReadWholeFile(path, onDisk) && onDisk == bytes)
+        return true;
+    errno = 0;
+    if (WriteFileAtomically(path, bytes.data(), bytes.size()))
+        return true;
+    Log(LogLevel::Warning, "definitions", "cannot write \"%s\": %s", ResolvePath(path).c_str(),
+        errno ? std::strerror(errno) : "unknown error");
+    return false;
+}

@@ -21,5 +21,9 @@ bool WriteDefinitionCache(std::string_view path);
 // The same for any table. False, writing nothing, when a record holds a
 // string the reader would not give back (empty or over 255 bytes).
 bool WriteDefinitionCache(std::string_view path, const std::vector<ObjectDefinition>& table);
+// Writes objectDefinitions as the cache unless the file already holds
+// exactly these records; a failure is logged. False when it could not be
+// written.
+bool RefreshDefinitionCache(std::string_view path);
 // The cache bytes of a table, under the same rule.
 bool EncodeDefinitionCache(const std::vector<ObjectDefinition>& table, std::string& bytes);

@@ -1,13 +1,16 @@
 #include "resources/DefinitionText.h"
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "resources/TextCase.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -20,14 +23,18 @@ constexpr const char* errorCaption = "Blad";
 
 // The next line: it ends at a newline, at a byte 0xFF or at the end of the
 // file, and is cut after 1024 bytes (the rest becomes the next line). False
-// when the file has nothing left.
-bool ReadLine(FILE* file, std::string& line)
+// when the file has nothing left. `ended` tells whether a line end was read,
+// so that a cut line keeps its number in messages.
+bool ReadLine(FILE* file, std::string& line, bool& ended)
 {
     line.clear();
+    ended = false;
     int c;
     while (line.size() < maxLineLength && (c = std::getc(file)) != EOF) {
-        if (c == '\n' || c == 0xFF)
+        if (c == '\n' || c == 0xFF) {
+            ended = true;
             return true;
+        }
         line.push_back(static_cast<char>(c));
     }
     return !line.empty();
@@ -101,15 +108,23 @@ DefinitionLine ParseDefinitionLine(std::string_view rawLine, ObjectDefinition& d
 bool ParseDefinitions(std::string_view path)
 {
     FILE* file = OpenFile(path, "r");
-    if (!file)
+    if (!file) {
+        Log(LogLevel::Error, "definitions", "cannot open \"%s\": %s", ResolvePath(path).c_str(), std::strerror(errno));
         return false;
+    }
     bool valid = true;
     std::string line;
-    while (ReadLine(file, line)) {
+    int lineNumber = 1;
+    bool ended = false;
+    for (; ReadLine(file, line, ended); lineNumber += ended ? 1 : 0) {
         ObjectDefinition definition;
         const DefinitionLine kind = ParseDefinitionLine(line, definition);
         if (kind == DefinitionLine::Invalid) {
             valid = false;
+            Log(LogLevel::Error, "definitions",
+                "\"%s\" line %d: not a definition of nine fields (name, mesh, scale, texture, texture, "
+                "transparent, class, text, number); the definitions from here on are not read",
+                ResolvePath(path).c_str(), lineNumber);
             break;
         }
         if (kind == DefinitionLine::Valid)

@@ -1,5 +1,7 @@
 #include "resources/ObjectDefinitions.h"
 
+#include "platform/Files.h"
+#include "platform/Log.h"
 #include "resources/DefinitionCache.h"
 #include "resources/DefinitionText.h"
 #include "resources/TextCase.h"
@@ -67,8 +69,14 @@ int GetDefinitionClass(std::string_view name)
 
 void LoadObjectDefinitions()
 {
-    if (ReadDefinitionCache(definitionCachePath))
+    // The text is what the definitions are written in; the cache mirrors the
+    // last text read without errors, and stands in only when there is none.
+    if (FileExists(definitionTextPath)) {
+        if (ParseDefinitions(definitionTextPath))
+            RefreshDefinitionCache(definitionCachePath);
         return;
-    ParseDefinitions(definitionTextPath);
-    WriteDefinitionCache(definitionCachePath);
+    }
+    if (!ReadDefinitionCache(definitionCachePath))
+        Log(LogLevel::Error, "definitions", "neither \"%s\" nor \"%s\" can be read: nothing can be made",
+            ResolvePath(definitionTextPath).c_str(), ResolvePath(definitionCachePath).c_str());
 }

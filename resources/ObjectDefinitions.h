@@ -47,6 +47,8 @@ const ObjectDefinition* LookUpDefinition(std::string_view name);
 // Its class id, or 0.
 int GetDefinitionClass(std::string_view name);
 
-// Start-up: the cache when it can be opened; otherwise the text file, whose
-// result (possibly partial or empty) then becomes the new cache.
+// Start-up: the text file when there is one, the cache made again from it
+// when it no longer holds the same definitions; a text with an invalid line
+// gives the definitions before it and leaves the cache alone. Without a text
+// file, the cache.
 void LoadObjectDefinitions();

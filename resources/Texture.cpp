@@ -64,7 +64,7 @@ bool CGTexture::LoadFromArchive(CGFolderFile& archive, std::string_view requeste
     if (!archive.keepData)
         entry->ReleaseData();
     if (FAILED(result) && !LoadFromDisk(requested)) {
-        ReportTextureError(static_cast<std::uint32_t>(result));
+        ReportTextureError(static_cast<std::uint32_t>(result), "making a texture of \"" + entryName + "\"");
         return false;
     }
     name = entryName;
@@ -95,7 +95,7 @@ bool CGTexture::LoadFile(std::string_view path, std::string_view loadedName, Dis
     }
     if (FAILED(Create(bytes, size))) {
         if (failure == DiskFailure::Fatal)
-            ReportTextureError(0);
+            ReportTextureError(0, "making a texture of \"" + std::string(path) + "\"");
         return false;
     }
     name = loadedName;

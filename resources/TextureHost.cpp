@@ -15,8 +15,8 @@ std::string TextureStartDirectory()
     return textureHost.startDirectory && *textureHost.startDirectory ? textureHost.startDirectory : ".";
 }
 
-void ReportTextureError(std::uint32_t code)
+void ReportTextureError(std::uint32_t code, const std::string& what)
 {
     if (textureHost.reportError)
-        textureHost.reportError(code);
+        textureHost.reportError(code, what.c_str());
 }

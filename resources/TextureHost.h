@@ -12,10 +12,11 @@
 struct TextureHost {
     IDirect3DDevice8* const* device = nullptr; // the renderer's device variable
     const char* startDirectory = nullptr;      // loose files are "%s/Textures/%s"
-    void (*reportError)(std::uint32_t code) = nullptr; // stores the code, ends the game after the frame
+    // Stores the code and what failed, ends the game after the frame.
+    void (*reportError)(std::uint32_t code, const char* what) = nullptr;
 };
 void SetTextureHost(const TextureHost& host);
 
 IDirect3DDevice8* TextureDevice();
 std::string TextureStartDirectory();
-void ReportTextureError(std::uint32_t code);
+void ReportTextureError(std::uint32_t code, const std::string& what);

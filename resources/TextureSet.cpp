@@ -30,7 +30,7 @@ bool RestoreAllTextures()
         if (!texture || texture->name.empty())
             continue;
         if (!texture->Reload()) {
-            ReportTextureError(1);
+            ReportTextureError(1, "restoring the texture \"" + texture->name + "\"");
             return false;
         }
     }

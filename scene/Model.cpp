@@ -159,7 +159,7 @@ bool CModel::Build(CMesh* source, float modelScale)
     }
     const HRESULT result = CreateBuffers();
     if (FAILED(result)) {
-        ReportRenderError(static_cast<std::uint32_t>(result));
+        ReportRenderError(static_cast<std::uint32_t>(result), "making the vertex buffers of a model");
         return false;
     }
     BuildFrames();
@@ -182,7 +182,7 @@ bool CModel::Rebuild()
     if (mesh) {
         const HRESULT result = CreateBuffers();
         if (FAILED(result)) {
-            ReportRenderError(static_cast<std::uint32_t>(result));
+            ReportRenderError(static_cast<std::uint32_t>(result), "restoring the vertex buffers of a model");
             return false;
         }
     }

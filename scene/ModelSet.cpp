@@ -14,7 +14,7 @@ bool RestoreAllModels()
 {
     for (const auto& [name, model] : modelMap) {
         if (model && !model->Rebuild()) {
-            ReportRenderError(1);
+            ReportRenderError(1, ("restoring the model \"" + name + "\"").c_str());
             return false;
         }
     }

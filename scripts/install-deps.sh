@@ -28,6 +28,9 @@ fi
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+# Another apt process (an unattended upgrade, a second build) may hold the
+# lock: wait for it rather than failing at once.
+lock_wait=(-o DPkg::Lock::Timeout=600)
 echo "install-deps: installing ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$SUDO apt-get "${lock_wait[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,7 +1,6 @@
 #include "app/state/DisplaySetup.h"
 #include "platform/LittleEndian.h"
 #include "app/state/SaveFile.h"
-#include "platform/Files.h"
 #include "render/device/DetailLevel.h"
 
 #include <string>
@@ -9,6 +8,16 @@
 namespace {
 
 constexpr const char* kSetupFile = "gmstp.il2";
+
+std::string SetupBytes()
+{
+    std::string bytes;
+    AppendLittleEndian(bytes, displaySetup.modeIndex);
+    AppendLittleEndian(bytes, displaySetup.detailLevel);
+    AppendLittleEndian(bytes, displaySetup.musicVolumeStep);
+    AppendLittleEndian(bytes, displaySetup.soundVolumeStep);
+    return bytes;
+}
 
 } // namespace
 
@@ -21,21 +30,15 @@ const std::int32_t effectVolumeTable[kVolumeSteps] = {0, 40, 90, 110, 130, 150, 
 void ReadDisplaySetup()
 {
     displaySetup = DisplaySetup{};
-    if (FILE* file = OpenFile(kSetupFile, "rb")) {
+    if (FILE* file = OpenSaveFile(kSetupFile)) {
         // Up to 16 bytes over the record: a short file leaves the rest at defaults.
         ReadLittleEndian(file, displaySetup.modeIndex) && ReadLittleEndian(file, displaySetup.detailLevel) &&
             ReadLittleEndian(file, displaySetup.musicVolumeStep) && ReadLittleEndian(file, displaySetup.soundVolumeStep);
         std::fclose(file);
     }
+    // A first run counts as read too: the defaults are saved once changed.
+    NoteSaveFileRead(kSetupFile, SetupBytes());
     detailLevel = displaySetup.detailLevel;
 }
 
-void WriteDisplaySetup()
-{
-    std::string bytes;
-    AppendLittleEndian(bytes, displaySetup.modeIndex);
-    AppendLittleEndian(bytes, displaySetup.detailLevel);
-    AppendLittleEndian(bytes, displaySetup.musicVolumeStep);
-    AppendLittleEndian(bytes, displaySetup.soundVolumeStep);
-    WriteSaveFile(kSetupFile, bytes);
-}
+bool WriteDisplaySetup(SaveMode mode) { return WriteSaveFile(kSetupFile, SetupBytes(), mode); }

@@ -1,6 +1,8 @@
 #pragma once
 // The display and sound setup kept in "gmstp.il2", and the volume tables the
 // options screen applies its steps with.
+#include "app/state/SaveFile.h"
+
 #include <cstdint>
 
 struct DisplaySetup {
@@ -20,4 +22,5 @@ extern const std::int32_t effectVolumeTable[kVolumeSteps];
 
 // Also copies the detail level into the running `detailLevel`.
 void ReadDisplaySetup();
-void WriteDisplaySetup();
+// False when the file could not be written.
+bool WriteDisplaySetup(SaveMode mode = SaveMode::Always);

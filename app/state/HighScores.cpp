@@ -1,7 +1,6 @@
 #include "app/state/HighScores.h"
 #include "platform/LittleEndian.h"
 #include "app/state/SaveFile.h"
-#include "platform/Files.h"
 
 #include <algorithm>
 #include <string>
@@ -9,6 +8,17 @@
 namespace {
 
 constexpr const char* kHighScoresFile = "hs.ils";
+
+std::string HighScoreBytes()
+{
+    std::string bytes;
+    for (int i = 0; i < kHighScoresShown; ++i) {
+        for (std::int32_t code : highScores[i].nameCodes)
+            AppendLittleEndian(bytes, code);
+        AppendLittleEndian(bytes, highScores[i].score);
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -32,16 +42,10 @@ int HighScoreRank(std::int32_t score)
     return rank;
 }
 
-void ReadHighScores()
-{
-    highScores.clear();
-    const std::int32_t empty[kNameLength] = {0, 0, 0, 0, 0};
-    for (int i = 0; i < kHighScoresShown; ++i)
-        AddHighScore(empty, 0);
+namespace {
 
-    FILE* file = OpenFile(kHighScoresFile, "rb");
-    if (!file)
-        return;
+void ReadHighScoreFile(FILE* file)
+{
     for (int taken = 0; taken < kHighScoresShown; ++taken) {
         // A record counts when at least its first integer is there; the
         // integers missing from a cut-off last record read as 0.
@@ -56,18 +60,26 @@ void ReadHighScores()
         if (fieldsRead < kNameLength + 1)
             break;
     }
-    std::fclose(file);
 }
 
-void WriteHighScores()
+} // namespace
+
+void ReadHighScores()
+{
+    highScores.clear();
+    const std::int32_t empty[kNameLength] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < kHighScoresShown; ++i)
+        AddHighScore(empty, 0);
+    if (FILE* file = OpenSaveFile(kHighScoresFile)) {
+        ReadHighScoreFile(file);
+        std::fclose(file);
+    }
+    NoteSaveFileRead(kHighScoresFile, HighScoreBytes());
+}
+
+bool WriteHighScores(SaveMode mode)
 {
     if (highScores.size() < static_cast<std::size_t>(kHighScoresShown))
-        return;
-    std::string bytes;
-    for (int i = 0; i < kHighScoresShown; ++i) {
-        for (std::int32_t code : highScores[i].nameCodes)
-            AppendLittleEndian(bytes, code);
-        AppendLittleEndian(bytes, highScores[i].score);
-    }
-    WriteSaveFile(kHighScoresFile, bytes);
+        return true;
+    return WriteSaveFile(kHighScoresFile, HighScoreBytes(), mode);
 }

@@ -19,4 +19,5 @@ void AddHighScore(const std::int32_t (&nameCodes)[kNameLength], std::int32_t sco
 int HighScoreRank(std::int32_t score);
 
 void ReadHighScores();
-void WriteHighScores();
+// False when the file could not be written.
+bool WriteHighScores(SaveMode mode = SaveMode::Always);

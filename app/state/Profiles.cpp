@@ -2,7 +2,6 @@
 #include "platform/LittleEndian.h"
 #include "app/state/GameState.h"
 #include "app/state/SaveFile.h"
-#include "platform/Files.h"
 
 #include <string>
 
@@ -46,6 +45,15 @@ bool IsNameDrawable(const std::int32_t (&nameCodes)[kNameLength])
     return true;
 }
 
+std::string ProfileBytes()
+{
+    std::string bytes;
+    for (const UserProfile& profile : profiles)
+        AppendRecord(bytes, profile);
+    AppendLittleEndian(bytes, currentUser);
+    return bytes;
+}
+
 } // namespace
 
 UserProfile profiles[kProfileCount];
@@ -60,15 +68,10 @@ bool IsNameEmpty(const std::int32_t (&nameCodes)[kNameLength])
     return sum == 0;
 }
 
-void ReadProfiles()
-{
-    for (UserProfile& profile : profiles)
-        profile = UserProfile{};
-    currentUser = -1;
+namespace {
 
-    FILE* file = OpenFile(kProfilesFile, "rb");
-    if (!file)
-        return;
+void ReadProfileFile(FILE* file)
+{
     bool complete = true;
     for (UserProfile& profile : profiles) {
         // A record cut off by the end of the file, without a name or with
@@ -88,18 +91,27 @@ void ReadProfiles()
         if (CurrentGameStateHost().profilesRead)
             CurrentGameStateHost().profilesRead(valid);
     }
-    std::fclose(file);
 }
 
-void WriteProfiles()
+} // namespace
+
+void ReadProfiles()
+{
+    for (UserProfile& profile : profiles)
+        profile = UserProfile{};
+    currentUser = -1;
+    if (FILE* file = OpenSaveFile(kProfilesFile)) {
+        ReadProfileFile(file);
+        std::fclose(file);
+    }
+    NoteSaveFileRead(kProfilesFile, ProfileBytes());
+}
+
+bool WriteProfiles(SaveMode mode)
 {
     if (currentUser < 0 || currentUser >= kProfileCount)
-        return;
-    std::string bytes;
-    for (const UserProfile& profile : profiles)
-        AppendRecord(bytes, profile);
-    AppendLittleEndian(bytes, currentUser);
-    WriteSaveFile(kProfilesFile, bytes);
+        return true;
+    return WriteSaveFile(kProfilesFile, ProfileBytes(), mode);
 }
 
 void CreateProfile(int slot, const std::int32_t (&nameCodes)[kNameLength])

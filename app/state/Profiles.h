@@ -1,5 +1,7 @@
 #pragma once
 // The eight player profiles kept in "gu.gam", and which one is current.
+#include "app/state/SaveFile.h"
+
 #include <cstdint>
 
 constexpr int kProfileCount = 8;
@@ -29,7 +31,8 @@ bool IsNameEmpty(const std::int32_t (&nameCodes)[kNameLength]);
 
 void ReadProfiles();
 // Writes only while a profile is current; otherwise the file stays as it is.
-void WriteProfiles();
+// False when the file could not be written.
+bool WriteProfiles(SaveMode mode = SaveMode::Always);
 
 void CreateProfile(int slot, const std::int32_t (&nameCodes)[kNameLength]);
 void DeleteProfile(int slot);

@@ -1,6 +1,40 @@
 #pragma once
-// Writing one of the three files the game keeps between runs.
+// Reading and writing the three files the game keeps between runs. The
+// game's own copy of each is written whole on saving, so an interrupted save
+// leaves the previous file. A file that exists but cannot be read is never
+// written over: it may hold what the player wants back.
+#include <cstdio>
 #include <string>
 
-// Replaces the file whole; a failure is logged and the previous file stays.
-bool WriteSaveFile(const char* name, const std::string& bytes);
+enum class SaveMode {
+    Always,    // at shutdown
+    IfChanged, // while playing: only bytes that differ from the file's
+};
+
+// Opens a save file for binary reading, first removing the temporaries an
+// interrupted save left beside it. nullptr when there is none, and when it
+// cannot be read: that is logged and told to the player once.
+FILE* OpenSaveFile(const char* name);
+
+// Notes the bytes the file holds as far as the game is concerned, right
+// after reading it; IfChanged writes compare with these.
+void NoteSaveFileRead(const char* name, const std::string& bytes);
+
+// Replaces the file whole. Refused for a file that could not be read; a
+// failure is logged and told to the player once, and the previous file
+// stays. IfChanged writes nothing for a file not yet read, or when the bytes
+// are those last read or written.
+bool WriteSaveFile(const char* name, const std::string& bytes, SaveMode mode = SaveMode::Always);
+
+// Chooses where the files are kept: the working folder when files can be
+// made in it; otherwise (an installed game) the XDG data folder,
+// $XDG_DATA_HOME/floebound or ~/.local/share/floebound, made when missing.
+// Until this is called the working folder is used. Returns the folder.
+std::string ChooseSaveFolder();
+
+// The folder chosen, ending with a slash; empty for the working folder.
+const std::string& SaveFolder();
+
+// Forgets what was read, written and told, and the folder chosen (tests
+// start from nothing).
+void ResetSaveFiles();

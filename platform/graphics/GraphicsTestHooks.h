@@ -38,7 +38,8 @@ void SetCreateDeviceHook(CreateDeviceHook hook);
 void SetDirect3DCreateFails(bool fails);
 
 // The back buffer as drawn so far (call before Present), ARGB with the top
-// row first. The recording backend has no pixels and returns E_NOTIMPL.
+// row first; also what the game's screenshots are made of. The recording
+// backend has no pixels and returns E_NOTIMPL.
 HRESULT ReadBackBuffer(IDirect3DDevice8* device, std::vector<DWORD>* pixels, UINT* width, UINT* height);
 
 // Every hook back to its default and the recorder emptied.

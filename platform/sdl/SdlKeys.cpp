@@ -17,6 +17,7 @@ int VirtualKeyFromSdl(SDL_Keycode key)
     case SDLK_KP_ENTER: return VK_RETURN;
     case SDLK_SPACE: return VK_SPACE;
     case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_F12: return VK_F12;
     default: return 0;
     }
 }

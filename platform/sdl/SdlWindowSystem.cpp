@@ -1,7 +1,11 @@
 // The real window system: an SDL window with an OpenGL surface.
+#include "platform/Clock.h"
 #include "platform/WindowSystem.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlWindow.h"
+
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -9,6 +13,22 @@ SDL_Window* Native(const PlatformWindow& window) { return static_cast<SDL_Window
 
 class SdlWindowSystemImpl final : public IWindowSystem {
 public:
+    bool HasDisplay(std::string& problem) override
+    {
+        if (!EnsureSdlVideo()) {
+            problem = std::string("no display can be opened (") + SDL_GetError() + ")";
+            return false;
+        }
+        // Without a display SDL falls back to drivers that show nothing; a
+        // driver chosen on purpose (SDL_VIDEODRIVER) is taken as meant.
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if ((asked && *asked) || !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+            return true;
+        problem = "no display can be opened (the video driver \"" + std::string(driver) + "\" shows nothing)";
+        return false;
+    }
+
     bool Open(PlatformWindow& window) override
     {
         if (!EnsureSdlVideo())
@@ -23,7 +43,8 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+        // The player may resize the window; the picture scales to it.
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
         if (window.fullScreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_Window* native = SDL_CreateWindow(window.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -56,6 +77,12 @@ public:
             SDL_SetWindowSize(Native(window), window.backWidth, window.backHeight);
     }
 
+    void ApplyFullScreen(PlatformWindow& window) override
+    {
+        SDL_SetWindowFullscreen(Native(window), window.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        Resize(window);
+    }
+
     void PumpEvents(PlatformWindow* window, IEventSink& sink) override
     {
         if (!SDL_WasInit(SDL_INIT_VIDEO))
@@ -65,6 +92,16 @@ public:
             if (window)
                 Translate(*window, event, sink);
         }
+    }
+
+    void WaitEvents(DWORD milliseconds) override
+    {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+            ::Sleep(milliseconds);
+            return;
+        }
+        // Without an event argument the event stays queued for PumpEvents.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
     }
 
     void ShowSystemCursor(bool show) override
@@ -141,7 +178,9 @@ private:
             if (const int key = VirtualKeyFromSdl(event.key.keysym.sym)) {
                 const bool down = event.type == SDL_KEYDOWN;
                 sink.SetKey(key, down);
-                sink.Post(&window, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(key), 0);
+                // With Alt held a key is a system key (Alt+Enter: full screen).
+                const UINT keyDown = (event.key.keysym.mod & KMOD_ALT) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+                sink.Post(&window, down ? keyDown : WM_KEYUP, static_cast<WPARAM>(key), 0);
             }
             break;
         default:

@@ -126,7 +126,7 @@ bool ChangeDisplayMode(std::int32_t modeIndex)
         return true;
     }
     if (modeIndex < 0 || modeIndex >= static_cast<std::int32_t>(displayModes.size())) {
-        ReportRenderError(1);
+        ReportRenderError(1, "changing to a display mode that is not listed");
         return false;
     }
     const D3DDISPLAYMODE mode = displayModes[modeIndex];
@@ -141,7 +141,7 @@ bool ChangeDisplayMode(std::int32_t modeIndex)
     ShowWindow(mainWindow);
     Sleep(200);
     if (!CreateRenderDevice(mainWindow, modeIndex)) {
-        ReportRenderError(1);
+        ReportRenderError(1, "making the graphics device again in the new display mode");
         return false;
     }
     RestoreFog();

@@ -37,6 +37,10 @@ IDirect3DVertexBuffer8* GetCurrentVertexBuffer();
 
 // Stores the code and sets RS_FATAL: the game ends after this frame.
 void ReportRenderError(std::uint32_t code);
-// "Direct3D Error %s\n" with the name of `renderErrorCode`.
+// The same, naming what failed ("restoring the texture \"A.DDS\""); logged
+// at once and shown in the error box.
+void ReportRenderError(std::uint32_t code, const char* what);
+// "Direct3D Error %s\n" with the name of `renderErrorCode`, and what failed
+// on a second line when that is known.
 void ShowRenderErrorBox();
 const char* RenderErrorName(std::uint32_t code);

@@ -2,7 +2,9 @@
 #include "render/device/RenderDevice.h"
 #include "render/device/RenderGlobals.h"
 
-#include <cstdio>
+#include "platform/Log.h"
+
+#include <string>
 
 namespace {
 
@@ -52,9 +54,21 @@ void ReportRenderError(std::uint32_t code)
     renderStatus |= RS_FATAL;
 }
 
+void ReportRenderError(std::uint32_t code, const char* what)
+{
+    // The first failure is the one to report; later ones follow from it.
+    if (!(renderStatus & RS_FATAL)) {
+        renderErrorWhat = what ? what : "";
+        Log(LogLevel::Error, "graphics", "%s failed (%s, code 0x%08X)", renderErrorWhat.c_str(),
+            RenderErrorName(code), code);
+    }
+    ReportRenderError(code);
+}
+
 void ShowRenderErrorBox()
 {
-    char text[128];
-    std::snprintf(text, sizeof text, "Direct3D Error %s\n", RenderErrorName(renderErrorCode));
-    MessageBox(nullptr, text, "Error!", MB_OK);
+    std::string text = std::string("Direct3D Error ") + RenderErrorName(renderErrorCode) + "\n";
+    if (!renderErrorWhat.empty())
+        text += "Failed: " + renderErrorWhat + "\n";
+    MessageBox(nullptr, text.c_str(), "Error!", MB_OK);
 }

@@ -19,6 +19,7 @@ std::int32_t& screenHeight = renderDisplay.screenHeight;
 D3DPRESENT_PARAMETERS& presentParameters = renderDisplay.presentParameters;
 std::uint32_t& renderStatus = renderDisplay.renderStatus;
 std::uint32_t& renderErrorCode = renderDisplay.renderErrorCode;
+std::string& renderErrorWhat = renderDisplay.renderErrorWhat;
 char (&startDirectory)[512] = renderDisplay.startDirectory;
 std::uint64_t& lastFrameTick = frameClock.lastFrameTick;
 std::int64_t& frameTime = frameClock.frameTime;

@@ -6,6 +6,7 @@
 #include "platform/graphics/Graphics.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // renderStatus bits.
@@ -33,6 +34,8 @@ struct RenderDisplay {
     D3DPRESENT_PARAMETERS presentParameters{};
     std::uint32_t renderStatus = 0;
     std::uint32_t renderErrorCode = 0;
+    // What the fatal graphics error was doing, for its message; empty if unknown.
+    std::string renderErrorWhat;
     // The working folder when the device was made; loaders build paths from it.
     char startDirectory[512] = {};
 };
@@ -82,6 +85,7 @@ extern std::int32_t& screenHeight;
 extern D3DPRESENT_PARAMETERS& presentParameters;
 extern std::uint32_t& renderStatus;
 extern std::uint32_t& renderErrorCode;
+extern std::string& renderErrorWhat;
 extern char (&startDirectory)[512];
 extern std::uint64_t& lastFrameTick;
 extern std::int64_t& frameTime;

@@ -121,7 +121,7 @@ bool CGHitMask::FromTextureAlpha(const CGTexture* texture, float u0, float v0, f
         return false;
     if (locked.Pitch / w != 2) {
         texture->texture->UnlockRect(0);
-        ReportRenderError(1);
+        ReportRenderError(1, "reading the click mask of a picture");
         return false;
     }
     // Rows are read at the level's pitch, so a padded row cannot shift the

@@ -6,6 +6,7 @@
 #include "platform/LittleEndian.h"
 #include "app/state/GameState.h"
 #include "app/state/Profiles.h"
+#include "app/state/SaveFile.h"
 #include "game/Level.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -17,9 +18,14 @@
 #include "platform/null/NullWindowSystem.h"
 #include "render/device/RenderGlobals.h"
 #include "render/device/RuntimeProbe.h"
+#include "render/device/RenderDevice.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "tools/databuilder/encode/DdsWriter.h"
+#include "tools/resourcewriters/FolderFileWriter.h"
 #include "ui/MainMenu.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,6 +62,7 @@ public:
 
     void PumpEvents(PlatformWindow* window, IEventSink&) override
     {
+        ++pumps;
         statesSeen[gameState] = true;
         for (Step& step : steps) {
             if (!step.done && clock_.now >= step.at && window) {
@@ -65,8 +72,23 @@ public:
         }
     }
 
+    bool HasDisplay(std::string& problem) override
+    {
+        problem = "no display can be opened (test)";
+        return hasDisplay;
+    }
+
+    void WaitEvents(DWORD milliseconds) override
+    {
+        ++waits;
+        NullWindowSystemBase::WaitEvents(milliseconds);
+    }
+
     std::vector<Step> steps;
     std::map<std::int32_t, bool> statesSeen;
+    int pumps = 0;
+    int waits = 0;
+    bool hasDisplay = true;
 
 private:
     SteppingClock& clock_;
@@ -87,6 +109,12 @@ public:
     bool ReadFileVersion(const std::string&, std::uint64_t&) override { return false; }
 };
 
+// The pictures the menus cannot do without, as loose files: a small white
+// square with the two-byte texels the menu strips' hit masks are read from.
+constexpr const char* kMenuPictures[] = {"MOUSECURSOR.DDS", "MAINMENU.DDS", "MAINMENU2.DDS"};
+
+std::string MenuPicture() { return EncodeDds(Image(4, 4, Hex(0xFFFFFF)), DdsFormat::A4R4G4B4); }
+
 std::string Ints(std::initializer_list<std::int32_t> values)
 {
     std::string bytes;
@@ -101,6 +129,7 @@ protected:
     {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
+        ResetSaveFiles();
         ResetPlatformState();
         ResetGraphicsHooks();
         ResetRenderGlobals();
@@ -117,6 +146,8 @@ protected:
         SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
             boxes.push_back(caption + ": " + text);
         });
+        for (const char* name : kMenuPictures)
+            dir.Write(std::string("Textures/") + name, MenuPicture());
     }
     void TearDown() override
     {
@@ -161,6 +192,27 @@ TEST_F(GameRunTest, FirstRunOpensTheNameEntryAndEndsWhenTheWindowCloses)
     EXPECT_TRUE(Exists("hs.ils"));
     EXPECT_FALSE(Exists("gu.gam"));
     EXPECT_EQ(std::filesystem::file_size(dir.Path() / "hs.ils"), 192u);
+}
+
+TEST_F(GameRunTest, ANewProfileIsSavedWhileTheGameRuns)
+{
+    // "A" typed on the name entry, confirmed slot by slot.
+    windows.At(1000, [](HWND window) { InjectKeyDown(window, VK_UP); });
+    for (DWORD at = 1100; at <= 1500; at += 100)
+        windows.At(at, [](HWND window) { InjectKeyDown(window, VK_RETURN); });
+    bool savedBeforeQuitting = false;
+    std::uintmax_t sizeBeforeQuitting = 0;
+    windows.At(2000, [&](HWND window) {
+        savedBeforeQuitting = Exists("gu.gam");
+        if (savedBeforeQuitting)
+            sizeBeforeQuitting = std::filesystem::file_size(dir.Path() / "gu.gam");
+        PostMessage(window, WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(RunGame("0 1"), kExitSuccess);
+    EXPECT_TRUE(windows.statesSeen[GS_MAIN_MENU]);
+    EXPECT_TRUE(savedBeforeQuitting);
+    EXPECT_EQ(sizeBeforeQuitting, 420u);
+    EXPECT_EQ(currentUser, 0);
 }
 
 TEST_F(GameRunTest, ClosingTheWindowEndsPlayWithoutTheInvisibleExitPicture)
@@ -218,10 +270,110 @@ TEST_F(GameRunTest, FramesStartNoSoonerThan43MillisecondsApart)
     EXPECT_LE(last - first, 3000u / 43u + 1u);
 }
 
+TEST_F(GameRunTest, BetweenFramesTheLoopWaitsInsteadOfPolling)
+{
+    dir.Write("gu.gam", ProfileFileWithCurrentUser());
+    std::uint64_t firstFrame = 0;
+    int firstPumps = 0;
+    int firstWaits = 0;
+    windows.At(1000, [&](HWND) {
+        firstFrame = frameNumber;
+        firstPumps = windows.pumps;
+        firstWaits = windows.waits;
+    });
+    windows.At(4000, [](HWND window) { PostMessage(window, WM_CLOSE, 0, 0); });
+    RunGame("0");
+    const auto frames = static_cast<int>(frameNumber - firstFrame);
+    ASSERT_GT(frames, 3000 / 60);
+    // A poll each millisecond would look at the queue about 38 times a
+    // frame; waiting for the due time looks once or twice.
+    EXPECT_LE(windows.pumps - firstPumps, 3 * frames);
+    EXPECT_GE(windows.waits - firstWaits, frames - 1);
+}
+
+TEST_F(GameRunTest, WithoutADisplayTheGameSaysSoAndFails)
+{
+    windows.hasDisplay = false;
+    LogCapture log;
+    EXPECT_EQ(RunGame("0"), kExitFailure);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0], testing::StartsWith("error app: no display can be opened (test): "));
+    EXPECT_THAT(log.Lines()[0], testing::HasSubstr("xvfb-run"));
+    EXPECT_EQ(windows.pumps, 0);
+    EXPECT_FALSE(Exists("gmstp.il2"));
+}
+
+TEST_F(GameRunTest, AFatalGraphicsErrorEndsTheGameWithAFailureNamingWhatFailed)
+{
+    dir.Write("gu.gam", ProfileFileWithCurrentUser());
+    windows.At(1000, [](HWND) { ReportRenderError(1, "restoring the texture \"A.DDS\""); });
+    LogCapture log;
+    EXPECT_EQ(RunGame("0"), kExitFailure);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Error!: Direct3D Error Unknown Error\nFailed: restoring the texture \"A.DDS\"\n");
+    EXPECT_THAT(log.Lines(), testing::Contains(
+                                 "error graphics: restoring the texture \"A.DDS\" failed (Unknown Error, code 0x00000001)"));
+    // The files are written all the same.
+    EXPECT_TRUE(Exists("gmstp.il2"));
+    EXPECT_TRUE(Exists("gu.gam"));
+}
+
+struct MissingMenuDataCase {
+    const char* name;
+    const char* looseRemoved; // the loose picture taken away
+    const char* archive;      // what stands in its archive's place
+    std::string archiveBytes;
+    const char* named;        // the file the box names
+};
+
+void PrintTo(const MissingMenuDataCase& c, std::ostream* out) { *out << c.name; }
+
+std::string ArchiveOf(std::vector<FolderFileEntry> entries)
+{
+    std::string bytes, error;
+    EXPECT_TRUE(EncodeFolderFile(entries, bytes, error)) << error;
+    return bytes;
+}
+
+class MissingMenuData : public GameRunTest, public testing::WithParamInterface<MissingMenuDataCase> {};
+
+TEST_P(MissingMenuData, StopsWithABoxNamingTheFile)
+{
+    const MissingMenuDataCase& c = GetParam();
+    std::filesystem::remove(dir.Path() / "Textures" / c.looseRemoved);
+    if (c.archive)
+        dir.Write(c.archive, c.archiveBytes);
+    LogCapture log;
+    EXPECT_EQ(RunGame("0"), kExitFailure);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], std::string("Error: The game's data file \"") + c.named +
+                            "\" is missing or damaged, so the menus cannot be shown.\nInstall the game's data again.");
+    EXPECT_THAT(log.Lines(), testing::Contains(std::string("error data: \"") + c.named + "\" holds no readable \"" +
+                                               c.looseRemoved + "\", and there is no loose \"Textures/" +
+                                               c.looseRemoved + "\""));
+    // No logos, no menus, no exit picture.
+    EXPECT_EQ(frameNumber, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameRunTest, MissingMenuData,
+    testing::Values(
+        MissingMenuDataCase{"NoLevelTextures", "MAINMENU.DDS", nullptr, "", "./Textures/LV.ff"},
+        MissingMenuDataCase{"CutLevelTextures", "MAINMENU2.DDS", "Textures/LV.ff",
+                            [] {
+                                const std::string whole = ArchiveOf(
+                                    {{"POWERUP.JPG", std::string(400, 'p')}, {"MAINMENU2.DDS", MenuPicture()}});
+                                return whole.substr(0, whole.size() - 30);
+                            }(),
+                            "./Textures/LV.ff"},
+        MissingMenuDataCase{"TexturesWithABadDirectory", "MOUSECURSOR.DDS", "Textures/TEXTURES.ff",
+                            std::string(16, '\xFF'), "./Textures/TEXTURES.ff"}),
+    [](const testing::TestParamInfo<MissingMenuDataCase>& info) { return info.param.name; });
+
 TEST_F(GameRunTest, MissingRuntimeStopsAtOnce)
 {
     probe.available = false;
-    RunGame("0");
+    EXPECT_EQ(RunGame("0"), kExitFailure);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Message: DirectX not installed");
     EXPECT_FALSE(Exists("gmstp.il2"));
@@ -239,7 +391,7 @@ TEST_F(GameRunTest, NoDisplayModeStopsAtOnce)
 {
     modes = {{1152, 864, 60, D3DFMT_X8R8G8B8}};
     SetAdapterModes(&modes, &modes[0]);
-    RunGame("0");
+    EXPECT_EQ(RunGame("0"), kExitFailure);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Error: Cannot create Direct3D device.");
     EXPECT_FALSE(Exists("gmstp.il2"));
@@ -253,7 +405,7 @@ TEST_F(GameRunTest, DeviceFailureStillWritesTheSetupWithModeZero)
         ++attempts;
         return D3DERR_NOTAVAILABLE;
     });
-    RunGame("1");
+    EXPECT_EQ(RunGame("1"), kExitFailure);
     EXPECT_EQ(attempts, 8); // four in the saved mode, four in mode 0
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Error!: Cannot create Direct3D device.");

@@ -4,6 +4,7 @@
 #include "app/Screens.h"
 #include "app/state/DisplaySetup.h"
 #include "app/state/GameState.h"
+#include "app/state/SaveFile.h"
 #include "platform/Clock.h"
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
@@ -26,6 +27,7 @@ protected:
     {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
+        ResetSaveFiles();
         ResetPlatformState();
         ResetRenderGlobals();
         ResetGameFlow();

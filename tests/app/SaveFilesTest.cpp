@@ -4,15 +4,21 @@
 #include "app/state/DisplaySetup.h"
 #include "app/state/HighScores.h"
 #include "app/state/Profiles.h"
+#include "app/state/SaveFile.h"
+#include "platform/MessageBox.h"
 #include "render/device/DetailLevel.h"
 #include "support/CaseName.h"
 #include "support/LogCapture.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "ui/MainMenu.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -48,14 +54,21 @@ protected:
     {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
+        ResetSaveFiles();
+        SetMessageBoxHandler([this](const std::string& text, const std::string&) { boxes.push_back(text); });
         InstallGameFlow();
         mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
         mainMenu.continueEnabled = 0;
     }
-    void TearDown() override { std::filesystem::current_path(previous); }
+    void TearDown() override
+    {
+        SetMessageBoxHandler(nullptr);
+        std::filesystem::current_path(previous);
+    }
 
     TempDir dir;
     std::filesystem::path previous;
+    std::vector<std::string> boxes;
 };
 
 std::string ProfileRecord(std::initializer_list<std::int32_t> name, std::int32_t difficulty1,
@@ -216,6 +229,140 @@ TEST_F(SaveFilesTest, AFileThatCannotBeWrittenIsLogged)
                                                   testing::StartsWith("error save: cannot write \"hs.ils\": "),
                                                   testing::StartsWith("error save: cannot write \"gmstp.il2\": ")));
     EXPECT_TRUE(std::filesystem::is_directory("gu.gam"));
+    // The player is told once a file, however often it fails.
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_THAT(boxes[2], testing::StartsWith("The settings cannot be saved in this folder (\"gmstp.il2\": "));
+    WriteDisplaySetup();
+    EXPECT_EQ(boxes.size(), 3u);
+    highScores.clear();
+}
+
+TEST_F(SaveFilesTest, InAFolderThatCannotBeWrittenChangedSettingsSaySo)
+{
+    ReadDisplaySetup();
+    // Gone from under the game: nothing can be made in it, even by root.
+    std::filesystem::remove_all(dir.Path());
+    displaySetup.detailLevel = 2;
+    LogCapture log;
+    EXPECT_FALSE(WriteDisplaySetup(SaveMode::IfChanged));
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::StartsWith("error save: cannot write \"gmstp.il2\": ")));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_THAT(boxes[0], testing::StartsWith("The settings cannot be saved in this folder"));
+    // The same bytes are not tried again every frame.
+    EXPECT_TRUE(WriteDisplaySetup(SaveMode::IfChanged));
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+struct UnreadableCase {
+    const char* name;
+    bool folder; // a folder in the file's place; otherwise a file without read permission
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnreadableSaveFile : public SaveFilesTest, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableSaveFile, IsNeverWrittenOverAndToldOnce)
+{
+    const std::string twoProfiles = ProfileRecord({1, 0, 0, 0, 0}, 1, 1, 4, 10, 3, -1, -1, -1) +
+                                    ProfileRecord({2, 0, 0, 0, 0}, 1, 1, 6, 20, 3, -1, -1, -1) + kEmptyRecord +
+                                    kEmptyRecord + kEmptyRecord + kEmptyRecord + kEmptyRecord + kEmptyRecord +
+                                    Ints({1});
+    if (GetParam().folder) {
+        std::filesystem::create_directory("gu.gam");
+    } else {
+        if (geteuid() == 0)
+            GTEST_SKIP() << "root reads files without read permission";
+        dir.Write("gu.gam", twoProfiles);
+        std::filesystem::permissions("gu.gam", std::filesystem::perms::none);
+    }
+    LogCapture log;
+    ReadProfiles();
+    EXPECT_EQ(currentUser, -1);
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::StartsWith("error save: cannot read \"gu.gam\": ")));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_THAT(boxes[0], testing::StartsWith("\"gu.gam\" (the player profiles) cannot be read: "));
+
+    // A new player, as the game would then ask for, is not saved over it.
+    const std::int32_t name[kNameLength] = {3, 0, 0, 0, 0};
+    CreateProfile(0, name);
+    SelectProfile(0);
+    EXPECT_FALSE(WriteProfiles(SaveMode::IfChanged));
+    EXPECT_FALSE(WriteProfiles());
+    EXPECT_EQ(boxes.size(), 1u);
+    if (GetParam().folder) {
+        EXPECT_TRUE(std::filesystem::is_directory("gu.gam"));
+    } else {
+        std::filesystem::permissions("gu.gam", std::filesystem::perms::owner_read);
+        EXPECT_EQ(ReadFile("gu.gam"), twoProfiles);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFilesTest, UnreadableSaveFile,
+                         testing::Values(UnreadableCase{"NoReadPermission", false},
+                                         UnreadableCase{"AFolderInItsPlace", true}),
+                         [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
+
+TEST_F(SaveFilesTest, StaleTemporariesOfTheThreeFilesAreRemovedOnReading)
+{
+    for (const char* stale : {"gu.gam.a1B2c3", "hs.ils.XXXXXX", "gmstp.il2.000000"})
+        dir.Write(stale, "torn");
+    // Not left by a save of these files: kept.
+    for (const char* other : {"gu.gam.bak", "gu.gam.a1B2c3d", "other.a1B2c3", "hs.ils.a-b_c."})
+        dir.Write(other, "mine");
+    std::filesystem::create_directory("gmstp.il2.Folder");
+    ReadDisplaySetup();
+    ReadHighScores();
+    ReadProfiles();
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_THAT(left, testing::ElementsAre("gmstp.il2.Folder", "gu.gam.a1B2c3d", "gu.gam.bak", "hs.ils.a-b_c.",
+                                           "other.a1B2c3"));
+}
+
+TEST_F(SaveFilesTest, ChangesAreSavedWhenTheyHappenWithTheBytesOfTheFinalSave)
+{
+    ReadDisplaySetup();
+    ReadHighScores();
+    ReadProfiles();
+    // Nothing changed yet: a first run writes nothing.
+    WriteDisplaySetup(SaveMode::IfChanged);
+    WriteHighScores(SaveMode::IfChanged);
+    WriteProfiles(SaveMode::IfChanged);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+
+    const std::int32_t name[kNameLength] = {1, 14, 14, 1, 0};
+    CreateProfile(3, name);
+    SelectProfile(3);
+    AddHighScore(name, 700);
+    displaySetup.musicVolumeStep = 5;
+    WriteDisplaySetup(SaveMode::IfChanged);
+    WriteHighScores(SaveMode::IfChanged);
+    WriteProfiles(SaveMode::IfChanged);
+    const std::string setup = ReadFile("gmstp.il2");
+    const std::string scores = ReadFile("hs.ils");
+    const std::string users = ReadFile("gu.gam");
+    EXPECT_EQ(setup, Ints({0, 1, 5, 8}));
+    EXPECT_EQ(scores.size(), 192u);
+    EXPECT_EQ(users.size(), 420u);
+
+    // Unchanged files are not written again.
+    for (const char* file : {"gmstp.il2", "hs.ils", "gu.gam"})
+        std::filesystem::remove(file);
+    WriteDisplaySetup(SaveMode::IfChanged);
+    WriteHighScores(SaveMode::IfChanged);
+    WriteProfiles(SaveMode::IfChanged);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+
+    // The save at the end writes the same bytes.
+    WriteDisplaySetup();
+    WriteHighScores();
+    WriteProfiles();
+    EXPECT_EQ(ReadFile("gmstp.il2"), setup);
+    EXPECT_EQ(ReadFile("hs.ils"), scores);
+    EXPECT_EQ(ReadFile("gu.gam"), users);
     highScores.clear();
 }
 
@@ -359,4 +506,43 @@ TEST(VolumeTables, HoldTheStepValues)
     EXPECT_EQ(effectVolumeTable[1], 40);
     EXPECT_EQ(effectVolumeTable[8], 210);
     EXPECT_EQ(effectVolumeTable[10], 255);
+}
+
+TEST_F(SaveFilesTest, AWritableWorkingFolderKeepsTheFiles)
+{
+    EXPECT_EQ(ChooseSaveFolder(), ".");
+    WriteDisplaySetup();
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "gmstp.il2"));
+    // The probe for writing leaves nothing behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST_F(SaveFilesTest, WhenTheWorkingFolderCannotBeWrittenTheFilesLiveInTheXdgDataFolder)
+{
+    TempDir xdg;
+    const std::filesystem::path folder = xdg.Path() / "share" / "floebound";
+    for (const bool fromHome : {false, true}) {
+        SCOPED_TRACE(fromHome ? "HOME/.local/share" : "XDG_DATA_HOME");
+        ResetSaveFiles();
+        std::filesystem::remove_all(xdg.Path());
+        const std::string dataHome = (xdg.Path() / "share").string();
+        ScopedEnvironment data("XDG_DATA_HOME", fromHome ? nullptr : dataHome.c_str());
+        const std::string home = (xdg.Path() / "home").string();
+        ScopedEnvironment homeVariable("HOME", home.c_str());
+        const std::filesystem::path expected =
+            fromHome ? xdg.Path() / "home" / ".local" / "share" / "floebound" : folder;
+        // A working folder nothing can be made in, even by root: one removed
+        // from under the game.
+        std::filesystem::remove_all(dir.Path());
+        EXPECT_EQ(ChooseSaveFolder(), expected.string() + "/");
+
+        ReadProfiles();
+        const std::int32_t name[kNameLength] = {2, 0, 0, 0, 0};
+        CreateProfile(1, name);
+        SelectProfile(1);
+        EXPECT_TRUE(WriteProfiles());
+        EXPECT_EQ(std::filesystem::file_size(expected / "gu.gam"), 420u);
+        ReadProfiles();
+        EXPECT_EQ(currentUser, 1);
+    }
 }

@@ -5,9 +5,12 @@
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlWindow.h"
+#include "support/ScopedEnvironment.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -108,4 +111,26 @@ TEST_F(SdlWindowTest, ClosingTheWindowPostsCloseThenDestroys)
     ASSERT_NE(Find(WM_CLOSE), nullptr);
     EXPECT_NE(Find(WM_DESTROY), nullptr);
     EXPECT_EQ(GetGameWindow(), nullptr);
+}
+
+TEST_F(SdlWindowTest, NoDisplayAndNoDriverChosenIsNoDisplay)
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::string problem;
+    {
+        ScopedEnvironment driver("SDL_VIDEODRIVER", nullptr);
+        ScopedEnvironment x11("DISPLAY", ":9999");
+        ScopedEnvironment wayland("WAYLAND_DISPLAY", nullptr);
+        const bool available = DisplayAvailable(problem);
+        const char* current = SDL_GetCurrentVideoDriver();
+        const bool fellBack = !current || std::string(current) == "offscreen" || std::string(current) == "dummy";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!fellBack)
+            GTEST_SKIP() << "this machine has a real video driver without X: " << current;
+        EXPECT_FALSE(available);
+        EXPECT_THAT(problem, testing::StartsWith("no display can be opened"));
+    }
+    // The tests' own choice of the off-screen driver is taken as meant.
+    problem.clear();
+    EXPECT_TRUE(DisplayAvailable(problem)) << problem;
 }

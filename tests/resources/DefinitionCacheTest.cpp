@@ -5,7 +5,13 @@
 #include "resources/DefinitionCache.h"
 #include "platform/LittleEndian.h"
 
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -136,12 +142,36 @@ protected:
     int boxes = 0;
 };
 
-TEST_F(DefinitionStartupTest, ExistingCacheWinsOverTheText)
+TEST_F(DefinitionStartupTest, ACacheThatNoLongerHoldsTheTextsDefinitionsIsMadeAgain)
 {
-    dir.Write("ObjectsInfo/ObjectsInfo.oi", Encoded({sampleTable[0]}));
-    dir.Write("ObjectsInfo/ObjectsInfo.txt", "OTHER m 1 t t 0 CLASS_ID_1 e 0\n");
+    // A cache made from an older text, or a cut-down one: the text wins.
+    for (const std::string& stale : {Encoded({sampleTable[0]}), Encoded({sampleTable[0]}).substr(0, 66)}) {
+        objectDefinitions.clear();
+        dir.Write("ObjectsInfo/ObjectsInfo.oi", stale);
+        dir.Write("ObjectsInfo/ObjectsInfo.txt", "OTHER m 1 t t 0 CLASS_ID_1 e 0\n");
+        LoadObjectDefinitions();
+        const std::vector<ObjectDefinition> expected{{"OTHER", "M", 1.0f, "T", "T", 0, 1, "e", 0}};
+        EXPECT_EQ(objectDefinitions, expected);
+        EXPECT_EQ(CacheOnDisk(), expected);
+    }
+}
+
+TEST_F(DefinitionStartupTest, ACacheHoldingTheTextsDefinitionsIsLeftAlone)
+{
+    dir.Write("ObjectsInfo/ObjectsInfo.txt", "// the same definition\nOther  m 1.0 t t 0 class_id_1 e 0\n");
+    const std::string cache = dir.Write("ObjectsInfo/ObjectsInfo.oi", Encoded({{"OTHER", "M", 1.0f, "T", "T", 0, 1, "e", 0}}));
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(cache, old);
     LoadObjectDefinitions();
-    EXPECT_EQ(objectDefinitions, std::vector<ObjectDefinition>{sampleTable[0]});
+    ASSERT_EQ(objectDefinitions.size(), 1u);
+    EXPECT_EQ(std::filesystem::last_write_time(cache), old);
+}
+
+TEST_F(DefinitionStartupTest, WithoutTheTextTheCacheIsUsed)
+{
+    dir.Write("ObjectsInfo/ObjectsInfo.oi", Encoded(sampleTable));
+    LoadObjectDefinitions();
+    EXPECT_EQ(objectDefinitions, sampleTable);
 }
 
 TEST_F(DefinitionStartupTest, WithoutACacheTheTextIsParsedAndCachedWithClassNumbers)
@@ -153,22 +183,39 @@ TEST_F(DefinitionStartupTest, WithoutACacheTheTextIsParsedAndCachedWithClassNumb
     EXPECT_EQ(CacheOnDisk(), expected);
 }
 
-TEST_F(DefinitionStartupTest, InvalidLineCachesTheDefinitionsBeforeIt)
+TEST_F(DefinitionStartupTest, AnInvalidLineIsLoggedWithItsFileAndLineAndNeverCached)
 {
-    dir.Write("ObjectsInfo/ObjectsInfo.txt", "A m 1 t t 0 CLASS_ID_1 e 0\nbroken line\nB m 1 t t 0 CLASS_ID_1 e 0\n");
-    LoadObjectDefinitions();
-    EXPECT_EQ(boxes, 1);
-    ASSERT_EQ(objectDefinitions.size(), 1u);
-    EXPECT_EQ(CacheOnDisk(), objectDefinitions);
+    const std::string text = "A m 1 t t 0 CLASS_ID_1 e 0\n// fine\nbroken line\nB m 1 t t 0 CLASS_ID_1 e 0\n";
+    for (const bool earlierCache : {false, true}) {
+        SCOPED_TRACE(earlierCache ? "a cache of an earlier text" : "no cache");
+        objectDefinitions.clear();
+        boxes = 0;
+        std::filesystem::remove_all(dir.Path() / "ObjectsInfo");
+        if (earlierCache)
+            dir.Write("ObjectsInfo/ObjectsInfo.oi", Encoded(sampleTable));
+        dir.Write("ObjectsInfo/ObjectsInfo.txt", text);
+        LogCapture log;
+        LoadObjectDefinitions();
+        EXPECT_EQ(boxes, 1);
+        ASSERT_EQ(objectDefinitions.size(), 1u);
+        EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::StartsWith(
+                                     "error definitions: \"./ObjectsInfo/ObjectsInfo.txt\" line 3: ")));
+        if (earlierCache)
+            EXPECT_EQ(CacheOnDisk(), sampleTable);
+        else
+            EXPECT_FALSE(FileExists(definitionCachePath));
+    }
 }
 
-TEST_F(DefinitionStartupTest, MissingTextGivesAnEmptyCache)
+TEST_F(DefinitionStartupTest, WithNeitherTextNorCacheBothAreNamedAndNothingIsWritten)
 {
     std::filesystem::create_directory(dir.Path() / "ObjectsInfo");
+    LogCapture log;
     LoadObjectDefinitions();
     EXPECT_TRUE(objectDefinitions.empty());
-    EXPECT_TRUE(FileExists(definitionCachePath));
-    EXPECT_TRUE(CacheOnDisk().empty());
+    EXPECT_FALSE(FileExists(definitionCachePath));
+    EXPECT_THAT(log.Lines(), testing::ElementsAre("error definitions: neither \"./ObjectsInfo/ObjectsInfo.txt\" nor "
+                                                  "\"./ObjectsInfo/ObjectsInfo.oi\" can be read: nothing can be made"));
     EXPECT_EQ(boxes, 0);
 }
 

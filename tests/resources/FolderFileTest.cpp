@@ -3,6 +3,10 @@
 #include "resources/FolderFile.h"
 #include "platform/LittleEndian.h"
 
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -51,9 +55,20 @@ TEST_F(FolderFileTest, EmptyFileOpensToAnEmptyArchive)
 TEST_F(FolderFileTest, MissingFileLeavesTheArchiveEmpty)
 {
     OpenBytes(Archive({{"A", "1"}}), 1);
+    LogCapture log;
     EXPECT_FALSE(archive.Open(dir / "none.ff"));
     EXPECT_FALSE(archive.IsOpen());
     EXPECT_TRUE(archive.entries.Empty());
+    EXPECT_THAT(log.Lines(), testing::ElementsAre("error archives: cannot open \"" + (dir / "none.ff") +
+                                                  "\": No such file or directory"));
+}
+
+TEST_F(FolderFileTest, AWholeArchiveIsReadWithoutAWord)
+{
+    LogCapture log;
+    OpenBytes(Archive({{"A", "alpha"}, {"B", "bravo"}}), 0);
+    EXPECT_EQ(DataOf("B"), "bravo");
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(FolderFileTest, DirectoryHoldsOffsetsSizesAndNamesInEitherMode)
@@ -149,11 +164,25 @@ TEST_F(FolderFileTest, MalformedTailEndsTheDirectoryAndKeepsEarlierEntries)
     for (const MalformedTail& tail : cases) {
         for (int keepData : {0, 1}) {
             SCOPED_TRACE(std::string(tail.what) + (keepData ? " kept" : " lazy"));
+            LogCapture log;
             OpenBytes(Archive({{"A", "first"}}) + tail.tail, keepData);
             EXPECT_EQ(archive.entries.Size(), 1u);
             EXPECT_EQ(DataOf("A"), "first");
+            // The file and the last entry that is whole are named.
+            EXPECT_THAT(log.Lines(), testing::ElementsAre("error archives: \"" + path +
+                                                          "\" is damaged or cut after the entry \"A\": what "
+                                                          "follows is lost"));
         }
     }
+}
+
+TEST_F(FolderFileTest, ADirectoryBrokenAtItsFirstEntryIsNamed)
+{
+    LogCapture log;
+    OpenBytes(RawEntryHead(300, "N", 1), 1);
+    EXPECT_TRUE(archive.entries.Empty());
+    EXPECT_THAT(log.Lines(), testing::ElementsAre("error archives: \"" + path +
+                                                  "\" is damaged at its first entry: it holds nothing usable"));
 }
 
 TEST_F(FolderFileTest, NameStopsAtAnEmbeddedNul)
@@ -180,7 +209,11 @@ TEST_F(FolderFileTest, FailedLazyReadLeavesTheEntryUnloadedForALaterTry)
     const std::string bytes = Archive({{"A", "alpha"}, {"B", "bravo"}});
     OpenBytes(bytes, 0);
     std::filesystem::resize_file(path, bytes.size() - 2);
-    EXPECT_EQ(archive.GetFile("B"), nullptr);
+    {
+        LogCapture log;
+        EXPECT_EQ(archive.GetFile("B"), nullptr);
+        EXPECT_THAT(log.Lines(), testing::ElementsAre("error archives: \"" + path + "\": the entry \"B\" is cut off"));
+    }
     EXPECT_EQ(archive.entries.Find("B")->data, nullptr);
     dir.Write("test.ff", bytes);
     EXPECT_EQ(DataOf("B"), "bravo");

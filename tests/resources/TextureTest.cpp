@@ -35,6 +35,7 @@ protected:
         startDirectory = dir.Path().string();
         SetTextureHost({&device, startDirectory.c_str(), &RecordError});
         errors.clear();
+        failures.clear();
     }
 
     void TearDown() override
@@ -48,7 +49,11 @@ protected:
         ResourceTest::TearDown();
     }
 
-    static void RecordError(std::uint32_t code) { errors.push_back(code); }
+    static void RecordError(std::uint32_t code, const char* what)
+    {
+        errors.push_back(code);
+        failures.push_back(what);
+    }
 
     void OpenArchive(CGFolderFile& archive, const char* path, int keepData, const std::string& bytes)
     {
@@ -58,6 +63,7 @@ protected:
     }
 
     static inline std::vector<std::uint32_t> errors;
+    static inline std::vector<std::string> failures;
     IDirect3D8* d3d = nullptr;
     IDirect3DDevice8* device = nullptr;
     std::string startDirectory;
@@ -238,6 +244,8 @@ TEST_F(TextureTest, NameOf129CharactersLoadsButDoesNotRestore)
     ReleaseAllTextures();
     EXPECT_FALSE(RestoreAllTextures());
     EXPECT_EQ(errors, std::vector<std::uint32_t>{1});
+    // The error names the texture that could not be made again.
+    EXPECT_EQ(failures, std::vector<std::string>{"restoring the texture \"" + tooLong + "\""});
     // Restoring stops at the first failure: "LLL..." sorts before "RRR...".
     EXPECT_EQ(first->texture, nullptr);
 }

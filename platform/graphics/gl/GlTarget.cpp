@@ -47,26 +47,38 @@ HRESULT GlTarget::Configure(const D3DPRESENT_PARAMETERS& parameters)
     width_ = parameters.BackBufferWidth;
     height_ = parameters.BackBufferHeight;
     keepsAlpha_ = parameters.BackBufferFormat == D3DFMT_A8R8G8B8 || parameters.BackBufferFormat == D3DFMT_A1R5G5B5;
+    depth16_ = parameters.EnableAutoDepthStencil && parameters.AutoDepthStencilFormat == D3DFMT_D16;
+    DropFramebuffer();
+    return NeedsFramebuffer() ? MakeFramebuffer() : D3D_OK;
+}
+
+bool GlTarget::NeedsFramebuffer() const
+{
+    // A full-screen window's real size arrives when the desktop gets round
+    // to it, maybe only after this: it always gets the framebuffer, and each
+    // present scales to the size the window has then.
+    if (window_ && window_->fullScreen)
+        return true;
     int drawableWidth = 0;
     int drawableHeight = 0;
     SDL_GL_GetDrawableSize(sdlWindow_, &drawableWidth, &drawableHeight);
-    DropFramebuffer();
-    if (UINT(drawableWidth) == width_ && UINT(drawableHeight) == height_)
-        return D3D_OK;
+    return UINT(drawableWidth) != width_ || UINT(drawableHeight) != height_;
+}
 
+HRESULT GlTarget::MakeFramebuffer()
+{
     glGenFramebuffers(1, &framebuffer_);
     glGenRenderbuffers(1, &colour_);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);
     glRenderbufferStorage(GL_RENDERBUFFER, keepsAlpha_ ? GL_RGBA8 : GL_RGB8, GLsizei(width_), GLsizei(height_));
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    const bool d16 = parameters.EnableAutoDepthStencil && parameters.AutoDepthStencilFormat == D3DFMT_D16;
-    glRenderbufferStorage(GL_RENDERBUFFER, d16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8, GLsizei(width_),
+    glRenderbufferStorage(GL_RENDERBUFFER, depth16_ ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8, GLsizei(width_),
                           GLsizei(height_));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    if (!d16)
+    if (!depth16_)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         DropFramebuffer();
@@ -123,6 +135,10 @@ HRESULT GlTarget::Present()
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     } else {
         SDL_GL_SwapWindow(sdlWindow_);
+        // The window no longer has the back buffer's size: from the next
+        // frame on the picture is drawn aside and scaled into it.
+        if (window_ && NeedsFramebuffer())
+            MakeFramebuffer();
     }
     CheckGlErrors("present");
     return D3D_OK;

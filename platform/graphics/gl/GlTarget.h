@@ -2,7 +2,8 @@
 // Where the GL backend draws: a GL context on the game window, drawing
 // straight into it when the back buffer has the window's size, otherwise
 // into a framebuffer of back-buffer size that Present scales into the
-// window with its aspect kept.
+// window with its aspect kept. A window that changes size later (resized,
+// switched to full screen) gets that framebuffer from the next frame on.
 #include "platform/graphics/Structs.h"
 #include "platform/graphics/Result.h"
 #include "platform/graphics/gl/GlApi.h"
@@ -28,6 +29,9 @@ public:
     bool KeepsAlpha() const { return keepsAlpha_; }
 
 private:
+    // Whether the window differs from the back buffer, or may (full screen).
+    bool NeedsFramebuffer() const;
+    HRESULT MakeFramebuffer();
     void DropFramebuffer();
 
     HWND window_ = nullptr;
@@ -40,4 +44,5 @@ private:
     UINT height_ = 0;
     bool s3tc_ = false;
     bool keepsAlpha_ = false;
+    bool depth16_ = false;
 };

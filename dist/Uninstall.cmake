@@ -1,0 +1,21 @@
+# Removes what `cmake --install` put on the system: every file of its
+# manifest, and the data folder the content builder drew (not in the
+# manifest). The data folder is found beside the installed program.
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "nothing installed from this build: no ${MANIFEST}")
+endif()
+file(STRINGS "${MANIFEST}" files)
+foreach(file IN LISTS files)
+  if(file MATCHES "/bin/floebound$")
+    get_filename_component(prefix "${file}" DIRECTORY)
+    get_filename_component(prefix "${prefix}" DIRECTORY)
+    if(IS_DIRECTORY "${prefix}/${DATA}")
+      message(STATUS "Removing ${prefix}/${DATA}")
+      file(REMOVE_RECURSE "${prefix}/${DATA}")
+    endif()
+  endif()
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "Removing ${file}")
+    file(REMOVE "${file}")
+  endif()
+endforeach()
