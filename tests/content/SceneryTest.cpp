@@ -17,6 +17,8 @@
 #include "resources/ObjectDefinitions.h"
 #include "scene/Mesh.h"
 #include "scene/Model.h"
+#include "render/particles/DynamicObject.h"
+#include "resources/Texture.h"
 #include "scene/ObjectWithDynamic.h"
 
 #include <gtest/gtest.h>

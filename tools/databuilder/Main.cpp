@@ -1,8 +1,10 @@
 // floebound-data build OUTDIR: writes the game's data folder.
-// floebound-data preview OUTDIR: writes every picture as a PNG to look at, and
+// floebound-data preview OUTDIR: writes every picture as a PNG to look at (the
+// skies, skins and particle textures of the world under OUTDIR/scenery), and
 // every sound as a spectrogram PNG and a WAV file under OUTDIR/sounds.
 #include "tools/databuilder/DataFolder.h"
 #include "tools/databuilder/Pictures.h"
+#include "tools/databuilder/scenery/SceneryContent.h"
 #include "tools/databuilder/sound/Spectrogram.h"
 
 #include <cstdio>
@@ -35,7 +37,8 @@ int main(int argc, char** argv)
     if (command == "build")
         ok = BuildDataFolder(folder, font, error);
     else if (command == "preview")
-        ok = WritePreviews(AllPictures(font), folder, error) && WriteSoundPreviews(AllSounds(), folder, error);
+        ok = WritePreviews(AllPictures(font), folder, error) && WriteSoundPreviews(AllSounds(), folder, error) &&
+             WritePreviews(SceneryPictures(), folder + "/scenery", error);
     else
         return Usage();
     if (!ok) {

@@ -38,8 +38,11 @@ Colour IceAt(float u, float v)
     const float grain = Wrapped(u, v, 32, 3, 9);
     const Colour snow = Mix(palette::frost, palette::snow, grain);
     const float streaks = Wrapped(u, v * 0.1f, 48, 2, 13);
-    Colour body = Mix(Mix(palette::ice, palette::glacier, 0.35f + 0.4f * streaks), palette::frost, 0.25f * grain);
-    body = Mix(body, palette::ocean, SmoothStep(0.7f, 0.98f, v));
+    // Pale ice, cut by a few blue runnels.
+    Colour body = Mix(palette::frost, palette::ice, 0.3f + 0.4f * grain);
+    body = Mix(body, palette::glacier, 0.55f * SmoothStep(0.6f, 0.8f, streaks));
+    body = Mix(body, palette::glacier, 0.6f * SmoothStep(0.72f, 0.86f, v));
+    body = Mix(body, palette::ocean, SmoothStep(0.86f, 1.0f, v));
     return Mix(snow, body, SmoothStep(edge - 0.03f, edge + 0.05f, v));
 }
 
@@ -53,13 +56,16 @@ Colour IglooAt(float u, float v)
     }
     const float courses = 9;
     const float row = std::floor(v * courses);
-    const float across = u / 0.75f * 18 + (static_cast<int>(row) % 2 ? 0.5f : 0.0f);
+    const float across = u / 0.75f * 14 + (static_cast<int>(row) % 2 ? 0.5f : 0.0f);
     const float fu = across - std::floor(across), fv = v * courses - row;
-    const float joint = std::min({fu, 1 - fu, fv * 2.2f, (1 - fv) * 2.2f});
-    const float block = ValueNoise(std::floor(across), row, 71);
+    // Distance to the nearest joint, in block heights (blocks are wider).
+    const float joint = std::min({fu * 1.6f, (1 - fu) * 1.6f, fv, 1 - fv});
+    const float block = ValueNoise(std::floor(across) * 1.7f, row * 2.3f, 71);
     const float grain = Wrapped(u, v, 40, 2, 73);
-    Colour c = Mix(palette::frost, palette::snow, 0.4f + 0.4f * block + 0.2f * grain);
-    return Mix(Mix(palette::ice, palette::glacier, 0.3f), c, SmoothStep(0.0f, 0.08f, joint));
+    // Each block rounded a little: lighter in its middle.
+    const float bulge = SmoothStep(0.0f, 0.35f, joint);
+    Colour c = Mix(palette::frost, palette::snow, 0.25f * block + 0.2f * grain + 0.55f * bulge);
+    return Mix(Mix(palette::ice, palette::glacier, 0.45f), c, SmoothStep(0.02f, 0.09f, joint));
 }
 
 // Dark rock in bands with snow caught on its ledges, below; snow above.

@@ -63,9 +63,11 @@ float Cloud(const SkyStyle& s, float u, float altitude)
 {
     if (s.clouds <= 0)
         return 0;
-    const float n = FractalNoise(u * 24, altitude * 30, 5, 311, 24);
-    const float band = SmoothStep(0.45f, 0.0f, altitude);
-    return SmoothStep(1.0f - s.clouds * 0.55f, 1.0f - s.clouds * 0.2f, n * (0.6f + 0.5f * band));
+    // Stretched along the horizon: layers rather than puffs.
+    const float n = FractalNoise(u * 14, altitude * 40, 5, 311, 14);
+    const float band = SmoothStep(0.5f, 0.05f, altitude);
+    const float thin = 0.85f - 0.45f * s.clouds;
+    return SmoothStep(thin, thin + 0.2f, n * (0.7f + 0.6f * band));
 }
 
 // The aurora's glow: folds of green light low in the sky, their tops fading
