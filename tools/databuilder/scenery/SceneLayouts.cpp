@@ -60,7 +60,7 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             const int side = i % 3;
-            const float x = side == 0 ? Between(-430, -150) : side == 1 ? Between(860, 1150) : Between(-200, 900);
+            const float x = side == 0 ? Between(-460, -200) : side == 1 ? Between(900, 1160) : Between(-200, 900);
             const float z = side == 2 ? Between(880, 1150) : Between(120, 1100);
             At(std::string("DriftIce") + suffix, x, -9.0f, z, Between(0.7f, 1.6f), Between(0, 6.28f));
         }
