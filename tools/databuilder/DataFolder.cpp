@@ -7,6 +7,7 @@
 #include "tools/databuilder/scenery/SceneryContent.h"
 #include "tools/databuilder/encode/DdsWriter.h"
 #include "tools/databuilder/encode/PictureWriters.h"
+#include "tools/databuilder/models/props/PropModels.h"
 #include "tools/databuilder/sound/Sounds.h"
 #include "tools/resourcewriters/DefinitionTextWriter.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
@@ -104,6 +105,8 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
         water.push_back({waterPictures[i].name, waterEncoded[i]});
 
     std::vector<FolderFileEntry> objects;
+    for (const PropModel& model : PropModels())
+        objects.push_back({model.file, EncodeModel(*model.root, Timeline{}, 1, PropMaterial())});
     if (!EncodeSceneryMeshes(SceneryMeshes(), objects, error) || !WriteSceneFiles(folder, error) ||
         !WriteEffectFiles(folder, error))
         return false;

@@ -1,9 +1,12 @@
 // floebound-data build OUTDIR: writes the game's data folder.
 // floebound-data preview OUTDIR: writes every picture as a PNG to look at (the
-// skies, skins and particle textures of the world under OUTDIR/scenery), and
-// every sound as a spectrogram PNG and a WAV file under OUTDIR/sounds.
+// skies, skins and particle textures of the world under OUTDIR/scenery),
+// every sound as a spectrogram PNG and a WAV file under OUTDIR/sounds, and
+// builds the data folder into OUTDIR/data to draw every model's turntable
+// and animation strips under OUTDIR/models.
 #include "tools/databuilder/DataFolder.h"
 #include "tools/databuilder/Pictures.h"
+#include "tools/databuilder/preview/ModelPreview.h"
 #include "tools/databuilder/scenery/SceneryContent.h"
 #include "tools/databuilder/sound/Spectrogram.h"
 
@@ -38,7 +41,9 @@ int main(int argc, char** argv)
         ok = BuildDataFolder(folder, font, error);
     else if (command == "preview")
         ok = WritePreviews(AllPictures(font), folder, error) && WriteSoundPreviews(AllSounds(), folder, error) &&
-             WritePreviews(SceneryPictures(), folder + "/scenery", error);
+             WritePreviews(SceneryPictures(), folder + "/scenery", error) &&
+             BuildDataFolder(folder + "/data", font, error) &&
+             WriteModelPreviews(folder + "/data", folder + "/models", font, error);
     else
         return Usage();
     if (!ok) {

@@ -1,0 +1,3 @@
+#include "tools/databuilder/preview/PreviewClips.h"
+
+std::vector<PreviewClip> PreviewClipsOf(const std::string&) { return {}; }
