@@ -114,10 +114,16 @@ TEST(ArchiveLayout, HitMaskStripsAreFourBitsPerChannelTwoBytesATexel)
 }
 
 // The sound archive's contents have tests of their own (SoundArchiveTest).
-TEST(ArchiveLayout, ModelArchiveIsValidAndEmptyUntilItsContentExists)
+TEST(ArchiveLayout, ModelArchiveReadsBackWhole)
 {
-    EXPECT_TRUE(ReadArchive(BuiltFolder() / "OBX/OBX.ff").empty());
-    EXPECT_EQ(fs::file_size(BuiltFolder() / "OBX/OBX.ff"), 0u);
+    const std::map<std::string, std::string> entries = ReadArchive(BuiltFolder() / "OBX/OBX.ff");
+    EXPECT_FALSE(entries.empty());
+    std::uintmax_t size = 0;
+    for (const auto& [name, data] : entries) {
+        EXPECT_TRUE(name.ends_with(".OBG")) << name << " is not a binary mesh";
+        size += 8 + name.size() + data.size();
+    }
+    EXPECT_EQ(fs::file_size(BuiltFolder() / "OBX/OBX.ff"), size) << "an entry is repeated or the tail is damaged";
 }
 
 } // namespace

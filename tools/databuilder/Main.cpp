@@ -3,10 +3,12 @@
 // skies, skins and particle textures of the world under OUTDIR/scenery),
 // every sound as a spectrogram PNG and a WAV file under OUTDIR/sounds, and
 // builds the data folder into OUTDIR/data to draw every model's turntable
-// and animation strips under OUTDIR/models.
+// and animation strips under OUTDIR/models and every scene style as play
+// shows it under OUTDIR/scenes.
 #include "tools/databuilder/DataFolder.h"
 #include "tools/databuilder/Pictures.h"
 #include "tools/databuilder/preview/ModelPreview.h"
+#include "tools/databuilder/preview/ScenePreview.h"
 #include "tools/databuilder/scenery/SceneryContent.h"
 #include "tools/databuilder/sound/Spectrogram.h"
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv)
         ok = WritePreviews(AllPictures(font), folder, error) && WriteSoundPreviews(AllSounds(), folder, error) &&
              WritePreviews(SceneryPictures(), folder + "/scenery", error) &&
              BuildDataFolder(folder + "/data", font, error) &&
+             WriteScenePreviews(folder + "/data", folder + "/scenes", error) &&
              WriteModelPreviews(folder + "/data", folder + "/models", font, error);
     else
         return Usage();

@@ -96,7 +96,7 @@ Image Snowflake()
         // Six arms over a soft round core.
         const float arms = std::pow(std::fabs(std::cos(angle * 3.0f)), 24.0f) * Clamp01(1 - r * 1.15f);
         const float core = std::exp(-r * r * 9.0f);
-        return WithAlpha(palette::snow, Clamp01(core + arms * 0.8f));
+        return WithAlpha(palette::snow, Clamp01(core + arms * 0.35f));
     });
 }
 

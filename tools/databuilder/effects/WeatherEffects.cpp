@@ -27,7 +27,7 @@ NamedEffect Smoke()
 NamedEffect Snowfall()
 {
     EmissionRecord e = Births("SnowE", 1.0f, 2.2f, 0.3f);
-    Rectangle(e, 1500, 1300);
+    Rectangle(e, 1500, 1100);
     ParticleRecord p = Particle("Snow", "FX_SNOW.DDS", 5.0f, 9, kParticleBillboard);
     Travel(p, kY, 460, Linear(0, -1));
     Travel(p, kX, 40, {{0, 0}, {0.25f, 1}, {0.5f, 0}, {0.75f, -1}, {1, 0}});
@@ -38,14 +38,14 @@ NamedEffect Snowfall()
 NamedEffect Blizzard()
 {
     EmissionRecord snowE = Births("BlizE", 1.0f, 3.5f, 0.4f);
-    Rectangle(snowE, 1700, 1400);
+    Rectangle(snowE, 1700, 1100);
     ParticleRecord snow = Particle("Bliz", "FX_SNOW.DDS", 2.2f, 11, kParticleBillboard);
     Travel(snow, kY, 420, Linear(0, -1));
     Travel(snow, kX, 380, Linear(0, -1));
     Tint(snow, 0xF0F6FF, FadeInOut(0.85f, 0.1f, 0.8f));
 
     EmissionRecord gustE = Births("GustE", 1.0f, 0.08f, 0.3f);
-    Rectangle(gustE, 1700, 1400);
+    Rectangle(gustE, 1700, 1100);
     ParticleRecord gust = Particle("Gust", "FX_SMOKE.DDS", 3.0f, 260, kParticleBillboard);
     Travel(gust, kX, 700, Linear(0, -1));
     Tint(gust, 0xDCE4EA, FadeInOut(0.22f, 0.3f, 0.6f));

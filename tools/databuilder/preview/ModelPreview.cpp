@@ -106,16 +106,6 @@ bool PreviewModel(PreviewStage& stage, CGObject& object, const fs::path& out, co
     return true;
 }
 
-// Restores the working folder however the previews end.
-struct WorkingFolder {
-    fs::path saved = fs::current_path();
-    ~WorkingFolder()
-    {
-        std::error_code ec;
-        fs::current_path(saved, ec);
-    }
-};
-
 } // namespace
 
 bool WriteModelPreviews(const std::string& dataFolder, const std::string& outFolder, const Font& font,

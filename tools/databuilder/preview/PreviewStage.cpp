@@ -149,7 +149,11 @@ bool PreviewStage::Draw(CGObject& object, float yaw, bool nodeTextures, Image& p
         DrawBlendedObjects();
     }
     device->SetRenderState(D3DRS_FOGENABLE, FALSE);
+    return Capture(picture, error);
+}
 
+bool PreviewStage::Capture(Image& picture, std::string& error)
+{
     std::vector<DWORD> pixels;
     UINT width = 0, height = 0;
     const bool read = ReadBackBuffer(device, &pixels, &width, &height) == D3D_OK;

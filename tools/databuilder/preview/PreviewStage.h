@@ -5,8 +5,19 @@
 // folder: archives, definitions and textures are read from there.
 #include "tools/databuilder/draw/Image.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+
+// Restores the working folder however the previews end.
+struct WorkingFolder {
+    std::filesystem::path saved = std::filesystem::current_path();
+    ~WorkingFolder()
+    {
+        std::error_code ec;
+        std::filesystem::current_path(saved, ec);
+    }
+};
 
 class CGObject;
 
@@ -24,6 +35,8 @@ public:
     // `nodeTextures`, each node with its own texture as the wife is drawn;
     // false with a reason on failure.
     bool Draw(CGObject& object, float yaw, bool nodeTextures, Image& picture, std::string& error);
+    // Reads the frame begun with BeginFrame and drawn since, and ends it.
+    bool Capture(Image& picture, std::string& error);
 
 private:
     int width_ = 0, height_ = 0;

@@ -104,7 +104,7 @@ std::vector<ScenePlacement> BoardScene(int board)
         break;
     case SCENE_ICEBERGS:
         s.Sky("SkyClear");
-        s.Icebergs(7, -62, 62, 1150, 1750, 0.8f, 1.3f, "");
+        s.Icebergs(7, -62, 62, 1350, 1850, 0.6f, 1.0f, "");
         s.Drift(8, "");
         break;
     case SCENE_VILLAGE:
@@ -113,7 +113,7 @@ std::vector<ScenePlacement> BoardScene(int board)
         s.Land("Hills");
         s.Village(5, 2);
         s.Drift(4, "");
-        s.At("Snowfall", kCentreX, 420, 520, 1.0f);
+        s.At("Snowfall", kCentreX, 420, 700, 1.0f);
         break;
     case SCENE_SHORE:
         s.Sky("SkyShore");
@@ -124,21 +124,22 @@ std::vector<ScenePlacement> BoardScene(int board)
         s.At("SeaMist", kCentreX, 25, 1100, 1.0f);
         break;
     case SCENE_AURORA:
+        // The camera sees only a few degrees of sky: the curtains hang
+        // low over an open horizon, their bright hems just above the sea.
         s.Sky("SkyNight");
-        s.Land("HillsDark");
-        s.Icebergs(3, -45, 45, 1300, 1600, 0.7f, 1.0f, "Dark");
+        s.Icebergs(3, -45, 45, 1200, 1450, 0.6f, 0.9f, "Dark");
         for (float angle : {-32.0f, 0.0f, 32.0f})
-            s.Around("Aurora", angle + s.Between(-6, 6), s.Between(1580, 1680), s.Between(130, 170), 1.0f);
+            s.Around("Aurora", angle + s.Between(-6, 6), s.Between(1600, 1700), s.Between(40, 80), 1.0f);
         s.Drift(5, "Dark");
         break;
     case SCENE_STORM:
         s.Sky("SkyStorm");
         for (int i = 0; i < 5; ++i)
-            s.Around("StormCloud", -50 + 25 * static_cast<float>(i) + s.Between(-6, 6), s.Between(1500, 1850),
-                     s.Between(340, 470), s.Between(0.9f, 1.3f), s.Between(-20, 20));
-        s.Icebergs(4, -50, 50, 1100, 1600, 0.8f, 1.2f, "Dark");
+            s.Around("StormCloud", -50 + 25 * static_cast<float>(i) + s.Between(-6, 6), s.Between(1500, 1800),
+                     s.Between(170, 280), s.Between(0.9f, 1.3f), s.Between(-20, 20));
+        s.Icebergs(4, -50, 50, 1300, 1750, 0.6f, 0.95f, "Dark");
         s.Drift(6, "Dark");
-        s.At("Blizzard", kCentreX, 420, 450, 1.0f);
+        s.At("Blizzard", kCentreX, 420, 700, 1.0f);
         s.At("SeaMist", kCentreX, 25, 1000, 1.0f);
         break;
     default:

@@ -6,10 +6,11 @@
 
 #include <cstdint>
 
-// The dome of sky over everything: DomeRadius across, DomeHeight high,
-// reaching DomeSkirt below the horizon so the sea under the water is never
-// empty. Its texture rows run from the zenith to the skirt.
-constexpr float kDomeRadius = 2300.0f, kDomeHeight = 1200.0f, kDomeSkirt = 210.0f;
+// The dome of sky over everything: kDomeRadius across and kDomeHeight high,
+// closed below the horizon as well, so that whatever shows through the
+// translucent water is the sea's deep colour. Its texture rows run from the
+// zenith down to the point below.
+constexpr float kDomeRadius = 2300.0f, kDomeHeight = 1200.0f;
 ModelNode SkyDome(const char* file);
 
 ModelNode PeakedIceberg(const char* file, std::uint32_t seed);

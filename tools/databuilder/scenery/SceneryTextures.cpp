@@ -68,25 +68,27 @@ Colour IglooAt(float u, float v)
     return Mix(Mix(palette::ice, palette::glacier, 0.45f), c, SmoothStep(0.02f, 0.09f, joint));
 }
 
-// Dark rock in bands with snow caught on its ledges, below; snow above.
+// Grey-blue rock in bands with snow caught on its ledges, below; snow above.
 Colour ShoreAt(float u, float v)
 {
     const float edge = 0.5f + 0.06f * (Wrapped(u, 0.3f, 6, 3, 31) - 0.5f);
-    const float strata = 0.5f + 0.5f * std::sin(v * 70 + Wrapped(u, v, 6, 3, 37) * 6);
-    const Colour rock = Mix(Hex(0x2E3640), Hex(0x59626C), strata * 0.6f + Wrapped(u, v, 30, 2, 39) * 0.4f);
-    const float ledges = SmoothStep(0.62f, 0.8f, Wrapped(u, v * 3, 20, 3, 43));
-    const Colour cliff = Mix(rock, palette::frost, ledges);
-    const Colour snow = Mix(palette::frost, palette::snow, Wrapped(u, v, 24, 3, 47));
+    const float strata = 0.5f + 0.5f * std::sin(v * 40 + Wrapped(u, v, 4, 3, 37) * 5);
+    const Colour rock = Mix(Hex(0x56616E), Hex(0x8793A0), 0.6f * strata + 0.4f * Wrapped(u, v, 8, 3, 39));
+    const float ledges = SmoothStep(0.55f, 0.75f, Wrapped(u, v * 2, 10, 3, 43));
+    const Colour cliff = Mix(rock, palette::frost, 0.85f * ledges);
+    const Colour snow = Mix(palette::frost, palette::snow, Wrapped(u, v, 12, 3, 47));
     return Mix(cliff, snow, SmoothStep(edge - 0.04f, edge + 0.04f, v));
 }
 
-// Snowfields with rock showing on the steep parts and blue in the hollows.
+// Snowfields with streaks of rock down the steep parts and blue in the
+// hollows.
 Colour HillsAt(float u, float v)
 {
-    const float rock = SmoothStep(0.58f, 0.75f, Wrapped(u, v, 10, 4, 53)) * SmoothStep(0.1f, 0.35f, v);
+    const float streaks = FractalNoise(u * 28, v * 4, 3, 53, 28);
+    const float rock = SmoothStep(0.62f, 0.78f, streaks) * SmoothStep(0.15f, 0.4f, v) * SmoothStep(0.95f, 0.7f, v);
     const float hollows = Wrapped(u, v, 5, 3, 59);
-    Colour snow = Mix(Mix(palette::ice, palette::frost, 0.5f), palette::snow, hollows);
-    return Mix(snow, Mix(Hex(0x3A4450), Hex(0x6A7682), Wrapped(u, v, 40, 2, 61)), rock * 0.85f);
+    const Colour snow = Mix(Mix(palette::ice, palette::frost, 0.6f), palette::snow, hollows);
+    return Mix(snow, Mix(Hex(0x5B6674), Hex(0x8A96A3), Wrapped(u, v, 20, 2, 61)), rock * 0.75f);
 }
 
 Colour CloudAt(float u, float v)
@@ -99,12 +101,12 @@ Colour CloudAt(float u, float v)
 // turning violet and fading towards the top.
 Colour AuroraAt(float u, float v)
 {
-    const float rays = 0.35f + 0.65f * Wrapped(u, 0.5f, 90, 2, 83);
+    const float rays = 0.6f + 0.4f * Wrapped(u, 0.5f, 60, 2, 83);
     const float patches = 0.5f + 0.5f * Wrapped(u, 0.2f, 4, 2, 89);
-    const float edge = std::exp(-(1 - v) * 7.0f) + 0.35f * std::exp(-(1 - v) * 2.0f);
-    const float fadeBottom = SmoothStep(1.0f, 0.93f, v);
+    const float edge = 0.8f * std::exp(-(1 - v) * 5.0f) + 0.35f * std::exp(-(1 - v) * 1.2f);
+    const float fadeBottom = SmoothStep(1.0f, 0.94f, v);
     const Colour tint = Mix(Hex(0x9A6CFF), Hex(0x5CFFB4), SmoothStep(0.2f, 0.75f, v));
-    return WithAlpha(tint, Clamp01(edge * rays * patches * fadeBottom * 0.95f));
+    return WithAlpha(tint, Clamp01(edge * rays * (0.35f + 0.65f * patches) * fadeBottom));
 }
 
 } // namespace

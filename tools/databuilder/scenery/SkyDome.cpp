@@ -22,7 +22,7 @@ ModelNode SkyDome(const char* file)
             const float a = (kHorizonV - v) / kHorizonV;
             elevation = kHalfPi * a * a;
         } else {
-            elevation = -std::asin(kDomeSkirt / kDomeHeight) * (v - kHorizonV) / (1 - kHorizonV);
+            elevation = -kHalfPi * (v - kHorizonV) / (1 - kHorizonV);
         }
         const float across = kDomeRadius * std::cos(elevation);
         // u = 0.5 straight ahead (+z, beyond the board).
