@@ -6,7 +6,6 @@
 #include "tools/databuilder/preview/PreviewStage.h"
 
 #include "platform/Files.h"
-#include "resources/DefinitionText.h"
 #include "resources/ObjectDefinitions.h"
 #include "scene/Mesh.h"
 #include "scene/Model.h"
@@ -115,16 +114,8 @@ bool WriteModelPreviews(const std::string& dataFolder, const std::string& outFol
     fs::create_directories(outFolder, ec);
     const fs::path out = fs::absolute(outFolder, ec);
     WorkingFolder working;
-    fs::current_path(dataFolder, ec);
-    if (ec) {
-        error = "cannot enter " + dataFolder + ": " + ec.message();
+    if (!EnterDataFolder(dataFolder, error))
         return false;
-    }
-    objectDefinitions.clear();
-    if (!ParseDefinitions(definitionTextPath)) {
-        error = "cannot read the object definitions of " + dataFolder;
-        return false;
-    }
     const std::vector<ObjectDefinition> definitions = objectDefinitions;
     PreviewStage stage;
     if (!stage.Open(cell, cell, error))

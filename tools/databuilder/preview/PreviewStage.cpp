@@ -6,6 +6,8 @@
 #include "render/device/DrawLists.h"
 #include "render/device/RenderDevice.h"
 #include "render/device/RenderGlobals.h"
+#include "resources/DefinitionText.h"
+#include "resources/ObjectDefinitions.h"
 #include "scene/Mesh.h"
 #include "scene/Model.h"
 #include "scene/ModelInstance.h"
@@ -59,6 +61,22 @@ void AddNode(const CModel& node, int frame, const D3DXMATRIX& parentWorld, Bound
 }
 
 } // namespace
+
+bool EnterDataFolder(const std::string& dataFolder, std::string& error)
+{
+    std::error_code ec;
+    std::filesystem::current_path(dataFolder, ec);
+    if (ec) {
+        error = "cannot enter " + dataFolder + ": " + ec.message();
+        return false;
+    }
+    objectDefinitions.clear();
+    if (!ParseDefinitions(definitionTextPath)) {
+        error = "cannot read the object definitions of " + dataFolder;
+        return false;
+    }
+    return true;
+}
 
 bool PreviewStage::Open(int width, int height, std::string& error)
 {

@@ -21,6 +21,11 @@ struct WorkingFolder {
 
 class CGObject;
 
+// Makes `dataFolder` the working folder, as the game works in its own (a
+// WorkingFolder kept by the caller comes back), and reads its object
+// definitions; false with a reason when either fails.
+bool EnterDataFolder(const std::string& dataFolder, std::string& error);
+
 class PreviewStage {
 public:
     // Opens the window and the device; false with a reason when it cannot.

@@ -13,8 +13,6 @@
 #include "render/device/RenderGlobals.h"
 #include "render/particles/EffectPrototypes.h"
 #include "render/particles/FreeEffects.h"
-#include "resources/DefinitionText.h"
-#include "resources/ObjectDefinitions.h"
 
 namespace fs = std::filesystem;
 
@@ -62,16 +60,8 @@ bool WriteScenePreviews(const std::string& dataFolder, const std::string& outFol
     fs::create_directories(outFolder, ec);
     const fs::path out = fs::absolute(outFolder, ec);
     WorkingFolder working;
-    fs::current_path(dataFolder, ec);
-    if (ec) {
-        error = "cannot enter " + dataFolder + ": " + ec.message();
+    if (!EnterDataFolder(dataFolder, error))
         return false;
-    }
-    objectDefinitions.clear();
-    if (!ParseDefinitions(definitionTextPath)) {
-        error = "cannot read the object definitions of " + dataFolder;
-        return false;
-    }
     PreviewStage stage;
     if (!stage.Open(width, height, error))
         return false;
