@@ -5,6 +5,7 @@
 #include "tools/databuilder/Pictures.h"
 #include "tools/databuilder/encode/DdsWriter.h"
 #include "tools/databuilder/encode/PictureWriters.h"
+#include "tools/databuilder/models/Characters.h"
 #include "tools/databuilder/sound/Sounds.h"
 #include "tools/resourcewriters/DefinitionTextWriter.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
@@ -83,7 +84,11 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     if (!MakeFolders(root, error))
         return false;
 
-    const Pictures pictures = AllPictures(font);
+    // Model skins go with the interface art into the texture archive.
+    CharacterSet characters = CharacterModels();
+    Pictures pictures = AllPictures(font);
+    for (Picture& skin : characters.skins)
+        pictures.push_back(std::move(skin));
     const Pictures waterPictures = WaterPictures();
     const std::vector<std::string> encoded = EncodeAll(pictures);
     const std::vector<std::string> waterEncoded = EncodeAll(waterPictures);
@@ -99,14 +104,12 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     for (std::size_t i = 0; i < waterPictures.size(); ++i)
         water.push_back({waterPictures[i].name, waterEncoded[i]});
 
-    // Models are not drawn yet: their archive starts empty, and the
-    // definitions that name them make nothing until they exist.
     const fs::path textureFolder = root / "Textures";
     if (!WriteFolderFile((textureFolder / "TEXTURES.ff").string(), textures, error) ||
         !WriteFolderFile((textureFolder / "LV.ff").string(), levelTextures, error) ||
         !WriteFolderFile((textureFolder / "WATER.ff").string(), water, error) ||
         !WriteFile(textureFolder / "Water.bmp", Encode(WaterFallbackPicture()), error) ||
-        !WriteFolderFile((root / "OBX" / "OBX.ff").string(), {}, error) ||
+        !WriteFolderFile((root / "OBX" / "OBX.ff").string(), characters.meshes, error) ||
         !WriteFolderFile((root / "Sound" / "SOUND.ff").string(), EncodeSounds(AllSounds()), error))
         return false;
     return WriteObjectsInfo(folder, error);
