@@ -134,6 +134,12 @@ const std::map<std::string, std::string>& WaterArchive()
     return entries;
 }
 
+const std::map<std::string, std::string>& ObjectArchive()
+{
+    static const auto entries = ReadArchive(BuiltFolder() / "OBX" / "OBX.ff");
+    return entries;
+}
+
 const std::map<std::string, std::string>& SoundArchive()
 {
     static const auto entries = ReadArchive(BuiltFolder() / "Sound" / "SOUND.ff");

@@ -6,6 +6,7 @@
 #include "tools/databuilder/encode/DdsWriter.h"
 #include "tools/databuilder/encode/PictureWriters.h"
 #include "tools/databuilder/models/Characters.h"
+#include "tools/databuilder/models/props/PropModels.h"
 #include "tools/databuilder/sound/Sounds.h"
 #include "tools/resourcewriters/DefinitionTextWriter.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
@@ -104,12 +105,16 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     for (std::size_t i = 0; i < waterPictures.size(); ++i)
         water.push_back({waterPictures[i].name, waterEncoded[i]});
 
+    std::vector<FolderFileEntry> objects = std::move(characters.meshes);
+    for (const PropModel& model : PropModels())
+        objects.push_back({model.file, EncodeModel(*model.root, Timeline{}, 1, PropMaterial())});
+
     const fs::path textureFolder = root / "Textures";
     if (!WriteFolderFile((textureFolder / "TEXTURES.ff").string(), textures, error) ||
         !WriteFolderFile((textureFolder / "LV.ff").string(), levelTextures, error) ||
         !WriteFolderFile((textureFolder / "WATER.ff").string(), water, error) ||
         !WriteFile(textureFolder / "Water.bmp", Encode(WaterFallbackPicture()), error) ||
-        !WriteFolderFile((root / "OBX" / "OBX.ff").string(), characters.meshes, error) ||
+        !WriteFolderFile((root / "OBX" / "OBX.ff").string(), objects, error) ||
         !WriteFolderFile((root / "Sound" / "SOUND.ff").string(), EncodeSounds(AllSounds()), error))
         return false;
     return WriteObjectsInfo(folder, error);

@@ -1,8 +1,11 @@
 // floebound-data build OUTDIR: writes the game's data folder.
-// floebound-data preview OUTDIR: writes every picture as a PNG to look at, and
-// every sound as a spectrogram PNG and a WAV file under OUTDIR/sounds.
+// floebound-data preview OUTDIR: writes every picture as a PNG to look at,
+// every sound as a spectrogram PNG and a WAV file under OUTDIR/sounds, and
+// builds the data folder into OUTDIR/data to draw every model's turntable
+// and animation strips under OUTDIR/models.
 #include "tools/databuilder/DataFolder.h"
 #include "tools/databuilder/Pictures.h"
+#include "tools/databuilder/preview/ModelPreview.h"
 #include "tools/databuilder/sound/Spectrogram.h"
 
 #include <cstdio>
@@ -35,7 +38,9 @@ int main(int argc, char** argv)
     if (command == "build")
         ok = BuildDataFolder(folder, font, error);
     else if (command == "preview")
-        ok = WritePreviews(AllPictures(font), folder, error) && WriteSoundPreviews(AllSounds(), folder, error);
+        ok = WritePreviews(AllPictures(font), folder, error) && WriteSoundPreviews(AllSounds(), folder, error) &&
+             BuildDataFolder(folder + "/data", font, error) &&
+             WriteModelPreviews(folder + "/data", folder + "/models", font, error);
     else
         return Usage();
     if (!ok) {
