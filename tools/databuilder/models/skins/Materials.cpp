@@ -12,15 +12,6 @@ AtlasArea AreaOf(const Image& image, const UvRect& uv)
             static_cast<int>(std::lround(uv.u1 * w)), static_cast<int>(std::lround(uv.v1 * h))};
 }
 
-void PaintArea(Image& image, const UvRect& uv, const std::function<Colour(float x, float y)>& paint)
-{
-    const AtlasArea area = AreaOf(image, uv);
-    const auto w = static_cast<float>(area.right - area.left), h = static_cast<float>(area.bottom - area.top);
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            image.Set(x, y, paint((static_cast<float>(x - area.left) + 0.5f) / w, (static_cast<float>(y - area.top) + 0.5f) / h));
-}
-
 Colour FurAt(float x, float y, Colour base, Colour tip, std::uint32_t seed)
 {
     // Stretched noise makes strands; a finer layer breaks them into tufts.

@@ -4,6 +4,7 @@
 // noise, and the frozen look enemies wear while the snow storm holds them.
 #include "tools/databuilder/draw/Image.h"
 #include "tools/databuilder/models/geometry/MeshBuilder.h"
+#include "tools/databuilder/models/props/SkinPainting.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,10 +14,6 @@ struct AtlasArea {
     int left, top, right, bottom;
 };
 AtlasArea AreaOf(const Image& image, const UvRect& uv);
-
-// Each pixel of the area painted by `paint(x, y)` with x, y in 0..1 across
-// the area (x along the atlas u, y along v).
-void PaintArea(Image& image, const UvRect& uv, const std::function<Colour(float x, float y)>& paint);
 
 // Fur: strands running along v, lighter at the tips, in `base` and `tip`.
 Colour FurAt(float x, float y, Colour base, Colour tip, std::uint32_t seed);
