@@ -5,6 +5,7 @@
 #include "tools/databuilder/Pictures.h"
 #include "tools/databuilder/encode/DdsWriter.h"
 #include "tools/databuilder/encode/PictureWriters.h"
+#include "tools/databuilder/models/Characters.h"
 #include "tools/databuilder/models/props/PropModels.h"
 #include "tools/databuilder/sound/Sounds.h"
 #include "tools/resourcewriters/DefinitionTextWriter.h"
@@ -84,7 +85,11 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     if (!MakeFolders(root, error))
         return false;
 
-    const Pictures pictures = AllPictures(font);
+    // Model skins go with the interface art into the texture archive.
+    CharacterSet characters = CharacterModels();
+    Pictures pictures = AllPictures(font);
+    for (Picture& skin : characters.skins)
+        pictures.push_back(std::move(skin));
     const Pictures waterPictures = WaterPictures();
     const std::vector<std::string> encoded = EncodeAll(pictures);
     const std::vector<std::string> waterEncoded = EncodeAll(waterPictures);
@@ -100,7 +105,7 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     for (std::size_t i = 0; i < waterPictures.size(); ++i)
         water.push_back({waterPictures[i].name, waterEncoded[i]});
 
-    std::vector<FolderFileEntry> objects;
+    std::vector<FolderFileEntry> objects = std::move(characters.meshes);
     for (const PropModel& model : PropModels())
         objects.push_back({model.file, EncodeModel(*model.root, Timeline{}, 1, PropMaterial())});
 
