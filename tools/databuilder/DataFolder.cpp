@@ -7,6 +7,7 @@
 #include "tools/databuilder/encode/PictureWriters.h"
 #include "tools/databuilder/models/Characters.h"
 #include "tools/databuilder/models/props/PropModels.h"
+#include "tools/databuilder/models/props/PropSkins.h"
 #include "tools/databuilder/sound/Sounds.h"
 #include "tools/resourcewriters/DefinitionTextWriter.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
@@ -88,8 +89,9 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     // Model skins go with the interface art into the texture archive.
     CharacterSet characters = CharacterModels();
     Pictures pictures = AllPictures(font);
-    for (Picture& skin : characters.skins)
-        pictures.push_back(std::move(skin));
+    for (Pictures skins : {std::move(characters.skins), PropSkins()})
+        for (Picture& skin : skins)
+            pictures.push_back(std::move(skin));
     const Pictures waterPictures = WaterPictures();
     const std::vector<std::string> encoded = EncodeAll(pictures);
     const std::vector<std::string> waterEncoded = EncodeAll(waterPictures);
