@@ -3,6 +3,8 @@
 #include "tools/databuilder/ObjectsInfo.h"
 #include "tools/databuilder/Parallel.h"
 #include "tools/databuilder/Pictures.h"
+#include "tools/databuilder/effects/Effects.h"
+#include "tools/databuilder/scenery/SceneryContent.h"
 #include "tools/databuilder/encode/DdsWriter.h"
 #include "tools/databuilder/encode/PictureWriters.h"
 #include "tools/databuilder/models/Characters.h"
@@ -86,10 +88,11 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     if (!MakeFolders(root, error))
         return false;
 
-    // Model skins go with the interface art into the texture archive.
+    // Model and scenery skins go with the interface art into the texture
+    // archive.
     CharacterSet characters = CharacterModels();
     Pictures pictures = AllPictures(font);
-    for (Pictures skins : {std::move(characters.skins), PropSkins()})
+    for (Pictures skins : {std::move(characters.skins), PropSkins(), SceneryPictures()})
         for (Picture& skin : skins)
             pictures.push_back(std::move(skin));
     const Pictures waterPictures = WaterPictures();
@@ -110,6 +113,9 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     std::vector<FolderFileEntry> objects = std::move(characters.meshes);
     for (const PropModel& model : PropModels())
         objects.push_back({model.file, EncodeModel(*model.root, Timeline{}, 1, PropMaterial())});
+    if (!EncodeSceneryMeshes(SceneryMeshes(), objects, error) || !WriteSceneFiles(folder, error) ||
+        !WriteEffectFiles(folder, error))
+        return false;
 
     const fs::path textureFolder = root / "Textures";
     if (!WriteFolderFile((textureFolder / "TEXTURES.ff").string(), textures, error) ||
