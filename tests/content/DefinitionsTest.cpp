@@ -97,7 +97,8 @@ TEST_F(Definitions, GiveEachOfTheTwentyThreeSoundsItsOwnOggEntry)
 
 // Models find their textures by name through the texture archives, where
 // the interface pictures also live: a skin named like one ("HEROE.DDS" is
-// the HUD portrait) would dress the model in it.
+// the HUD portrait) would dress the model in it. Every texture a model
+// names is a skin of its own, never one of the interface's pictures.
 TEST_F(Definitions, ModelTexturesNeverTakeAnInterfacePicturesName)
 {
     Font font;

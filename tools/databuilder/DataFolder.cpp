@@ -7,7 +7,9 @@
 #include "tools/databuilder/scenery/SceneryContent.h"
 #include "tools/databuilder/encode/DdsWriter.h"
 #include "tools/databuilder/encode/PictureWriters.h"
+#include "tools/databuilder/models/Characters.h"
 #include "tools/databuilder/models/props/PropModels.h"
+#include "tools/databuilder/models/props/PropSkins.h"
 #include "tools/databuilder/sound/Sounds.h"
 #include "tools/resourcewriters/DefinitionTextWriter.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
@@ -86,9 +88,13 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     if (!MakeFolders(root, error))
         return false;
 
+    // Model and scenery skins go with the interface art into the texture
+    // archive.
+    CharacterSet characters = CharacterModels();
     Pictures pictures = AllPictures(font);
-    for (Picture& picture : SceneryPictures())
-        pictures.push_back(std::move(picture));
+    for (Pictures skins : {std::move(characters.skins), PropSkins(), SceneryPictures()})
+        for (Picture& skin : skins)
+            pictures.push_back(std::move(skin));
     const Pictures waterPictures = WaterPictures();
     const std::vector<std::string> encoded = EncodeAll(pictures);
     const std::vector<std::string> waterEncoded = EncodeAll(waterPictures);
@@ -104,7 +110,7 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     for (std::size_t i = 0; i < waterPictures.size(); ++i)
         water.push_back({waterPictures[i].name, waterEncoded[i]});
 
-    std::vector<FolderFileEntry> objects;
+    std::vector<FolderFileEntry> objects = std::move(characters.meshes);
     for (const PropModel& model : PropModels())
         objects.push_back({model.file, EncodeModel(*model.root, Timeline{}, 1, PropMaterial())});
     if (!EncodeSceneryMeshes(SceneryMeshes(), objects, error) || !WriteSceneFiles(folder, error) ||

@@ -75,7 +75,8 @@ void AddLimb(MeshBuilder& mesh, const D3DXVECTOR3& a, const D3DXVECTOR3& b, floa
 {
     const float length = Length(b - a);
     // Each rounded end is a quarter circle; the straight middle joins them.
-    const int capRings = std::max(2, detail.along / 2);
+    // One ring per end makes a blunt point, fine for ends hidden in a joint.
+    const int capRings = std::max(1, detail.along / 2);
     std::vector<ProfilePoint> profile;
     for (int i = 0; i <= capRings; ++i) {
         const float angle = 0.5f * pi * static_cast<float>(i) / static_cast<float>(capRings);
@@ -93,7 +94,7 @@ void AddCone(MeshBuilder& mesh, const D3DXVECTOR3& base, const D3DXVECTOR3& tip,
 {
     const float length = Length(tip - base);
     std::vector<ProfilePoint> profile{{-0.3f * radius, 0}, {-0.2f * radius, radius * 0.75f}, {0, radius}};
-    const int rings = std::max(2, detail.along);
+    const int rings = std::max(1, detail.along);
     for (int i = 1; i <= rings; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(rings);
         profile.push_back({length * t, radius * (1 - t)});
