@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 #include "tools/databuilder/DataFolder.h"
 #include "tools/databuilder/Pictures.h"
+#include "tools/databuilder/models/props/PropSkins.h"
 
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
@@ -104,9 +105,12 @@ TEST_F(Definitions, ModelTexturesNeverTakeAnInterfacePicturesName)
     Font font;
     std::string error;
     ASSERT_TRUE(font.Load(fontPath, error)) << error;
+    // Every picture but the models' own skins, which are drawn with them.
     std::set<std::string> interface;
     for (const Picture& picture : AllPictures(font))
         interface.insert(picture.name);
+    for (const Picture& skin : PropSkins())
+        interface.erase(skin.name);
     for (const ObjectDefinition& d : objectDefinitions)
         for (const std::string& texture : {d.texture1, d.texture2})
             EXPECT_EQ(interface.count(texture), 0u) << d.name << " uses " << texture;
