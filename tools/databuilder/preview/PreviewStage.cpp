@@ -84,8 +84,10 @@ bool PreviewStage::Open(int width, int height, std::string& error)
     SetGraphicsBackend(GraphicsBackend::OpenGL);
     width_ = width;
     height_ = height;
+    // The class is registered once for every stage of the run.
+    static const bool registered = RegisterClass(WindowClass{className, QuietProc});
     HWND window = nullptr;
-    if (RegisterClass(WindowClass{className, QuietProc}))
+    if (registered)
         window = CreateWindow(className, className, false, width, height);
     if (!window) {
         error = "cannot open an off-screen window for the previews";
