@@ -26,6 +26,7 @@
 #include "render/particles/EffectPrototypes.h"
 #include "render/device/RenderGlobals.h"
 #include "render/device/RuntimeProbe.h"
+#include "render/Water.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/TextureSet.h"
 #include "scene/Model.h"
@@ -98,6 +99,7 @@ void LoadGame()
     LoadScreens();
     ReadHighScores();
     ReadProfiles();
+    CreateWater();
     InitSound(mainWindow);
     LoadMusic();
     CreateWarningSound();
@@ -150,6 +152,7 @@ bool ShutDown(bool played, MSG* message)
     if (played && !(renderStatus & RS_FATAL) && GetGameWindow())
         ShowExitScreen(message);
     WriteDisplaySetup();
+    DestroyWater();
     WriteHighScores();
     WriteProfiles();
     ReleaseScreens();
@@ -208,22 +211,26 @@ void RunFrame(HWND window)
     if (renderStatus & RS_MODE_CHANGE) {
         ReleaseAllModels();
         ReleaseAllTextures();
+        ReleaseWater();
         UnloadScreens();
         if (!ChangeDisplayMode(displaySetup.modeIndex))
             return;
         RestoreAllModels();
         RestoreAllTextures();
+        RestoreWater();
         ReloadScreens();
     }
     if (renderStatus & RS_DEVICE_LOST) {
         ReleaseAllModels();
         ReleaseAllTextures();
+        ReleaseWater();
         SuspendScreens();
         if (!RestoreLostDevice(window))
             return;
         RestoreAllModels();
         RestoreAllTextures();
         ResumeScreens();
+        RestoreWater();
     }
     if (renderStatus & RS_FATAL)
         return;

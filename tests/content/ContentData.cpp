@@ -83,12 +83,13 @@ fs::path BuildShared()
     return shared / "game";
 }
 
-// One recording device for all texture reads of the program.
+// One recording device for all texture reads of the program, kept as made:
+// tests that draw make devices of their own in the renderer's `device`.
 IDirect3DDevice8* Device()
 {
     static RecordingRenderDevice recording;
-    static const bool open = recording.Open();
-    return open ? device : nullptr;
+    static IDirect3DDevice8* const made = recording.Open() ? device : nullptr;
+    return made;
 }
 
 } // namespace
@@ -131,6 +132,12 @@ const std::map<std::string, std::string>& LevelTextureArchive()
 const std::map<std::string, std::string>& WaterArchive()
 {
     static const auto entries = ReadArchive(BuiltFolder() / "Textures" / "WATER.ff");
+    return entries;
+}
+
+const std::map<std::string, std::string>& ObjectArchive()
+{
+    static const auto entries = ReadArchive(BuiltFolder() / "OBX" / "OBX.ff");
     return entries;
 }
 

@@ -20,6 +20,7 @@ const std::map<std::string, std::string>& TextureArchive();      // Textures/TEX
 const std::map<std::string, std::string>& LevelTextureArchive(); // Textures/LV.ff
 const std::map<std::string, std::string>& WaterArchive();        // Textures/WATER.ff
 const std::map<std::string, std::string>& SoundArchive();        // Sound/SOUND.ff
+const std::map<std::string, std::string>& ObjectArchive();       // OBX/OBX.ff
 
 // A texture's top level as the game's loader made it.
 struct Texels {

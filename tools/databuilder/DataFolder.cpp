@@ -3,8 +3,13 @@
 #include "tools/databuilder/ObjectsInfo.h"
 #include "tools/databuilder/Parallel.h"
 #include "tools/databuilder/Pictures.h"
+#include "tools/databuilder/effects/Effects.h"
+#include "tools/databuilder/scenery/SceneryContent.h"
 #include "tools/databuilder/encode/DdsWriter.h"
 #include "tools/databuilder/encode/PictureWriters.h"
+#include "tools/databuilder/models/Characters.h"
+#include "tools/databuilder/models/props/PropModels.h"
+#include "tools/databuilder/models/props/PropSkins.h"
 #include "tools/databuilder/sound/Sounds.h"
 #include "tools/resourcewriters/DefinitionTextWriter.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
@@ -83,7 +88,13 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     if (!MakeFolders(root, error))
         return false;
 
-    const Pictures pictures = AllPictures(font);
+    // Model and scenery skins go with the interface art into the texture
+    // archive.
+    CharacterSet characters = CharacterModels();
+    Pictures pictures = AllPictures(font);
+    for (Pictures skins : {std::move(characters.skins), PropSkins(), SceneryPictures()})
+        for (Picture& skin : skins)
+            pictures.push_back(std::move(skin));
     const Pictures waterPictures = WaterPictures();
     const std::vector<std::string> encoded = EncodeAll(pictures);
     const std::vector<std::string> waterEncoded = EncodeAll(waterPictures);
@@ -99,14 +110,19 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     for (std::size_t i = 0; i < waterPictures.size(); ++i)
         water.push_back({waterPictures[i].name, waterEncoded[i]});
 
-    // Models are not drawn yet: their archive starts empty, and the
-    // definitions that name them make nothing until they exist.
+    std::vector<FolderFileEntry> objects = std::move(characters.meshes);
+    for (const PropModel& model : PropModels())
+        objects.push_back({model.file, EncodeModel(*model.root, Timeline{}, 1, PropMaterial())});
+    if (!EncodeSceneryMeshes(SceneryMeshes(), objects, error) || !WriteSceneFiles(folder, error) ||
+        !WriteEffectFiles(folder, error))
+        return false;
+
     const fs::path textureFolder = root / "Textures";
     if (!WriteFolderFile((textureFolder / "TEXTURES.ff").string(), textures, error) ||
         !WriteFolderFile((textureFolder / "LV.ff").string(), levelTextures, error) ||
         !WriteFolderFile((textureFolder / "WATER.ff").string(), water, error) ||
         !WriteFile(textureFolder / "Water.bmp", Encode(WaterFallbackPicture()), error) ||
-        !WriteFolderFile((root / "OBX" / "OBX.ff").string(), {}, error) ||
+        !WriteFolderFile((root / "OBX" / "OBX.ff").string(), objects, error) ||
         !WriteFolderFile((root / "Sound" / "SOUND.ff").string(), EncodeSounds(AllSounds()), error))
         return false;
     return WriteObjectsInfo(folder, error);
