@@ -4,6 +4,7 @@
 // keeps), its normals are smooth across the grid's seams and poles, and its
 // texture coordinates cover the atlas area it was given.
 #include "platform/graphics/D3DXMath.h"
+#include "render/particles/ParticleMath.h"
 #include "scene/MeshTypes.h"
 
 #include <cstdint>
@@ -52,6 +53,5 @@ private:
 D3DXVECTOR3 Cross(const D3DXVECTOR3& a, const D3DXVECTOR3& b);
 D3DXVECTOR3 Normalized(const D3DXVECTOR3& v);
 float Length(const D3DXVECTOR3& v);
-D3DXVECTOR3 TransformPoint(const D3DXVECTOR3& v, const D3DXMATRIX& m);
 // Rotation and scale only, no translation.
 D3DXVECTOR3 TransformDirection(const D3DXVECTOR3& v, const D3DXMATRIX& m);
