@@ -21,6 +21,7 @@
 #include "render/particles/EffectPrototypes.h"
 #include "render/device/RenderGlobals.h"
 #include "render/device/RuntimeProbe.h"
+#include "render/Water.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/TextureSet.h"
 #include "scene/Model.h"
@@ -90,6 +91,7 @@ void LoadGame()
     LoadScreens();
     ReadHighScores();
     ReadProfiles();
+    CreateWater();
     InitSound(mainWindow);
     LoadMusic();
     SetGameState(currentUser < 0 ? GS_ENTER_NAME : GS_MAIN_MENU);
@@ -126,6 +128,7 @@ void ShutDown(bool deviceCreated, MSG* message)
     if (deviceCreated && !(renderStatus & RS_FATAL) && GetGameWindow())
         ShowExitScreen(message);
     WriteDisplaySetup();
+    DestroyWater();
     WriteHighScores();
     WriteProfiles();
     ReleaseScreens();
@@ -174,22 +177,26 @@ void RunFrame(HWND window)
     if (renderStatus & RS_MODE_CHANGE) {
         ReleaseAllModels();
         ReleaseAllTextures();
+        ReleaseWater();
         UnloadScreens();
         if (!ChangeDisplayMode(displaySetup.modeIndex))
             return;
         RestoreAllModels();
         RestoreAllTextures();
+        RestoreWater();
         ReloadScreens();
     }
     if (renderStatus & RS_DEVICE_LOST) {
         ReleaseAllModels();
         ReleaseAllTextures();
+        ReleaseWater();
         SuspendScreens();
         if (!RestoreLostDevice(window))
             return;
         RestoreAllModels();
         RestoreAllTextures();
         ResumeScreens();
+        RestoreWater();
     }
     if (renderStatus & RS_FATAL)
         return;

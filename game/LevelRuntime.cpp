@@ -10,6 +10,7 @@
 #include "render/BackgroundObjects.h"
 #include "render/particles/FreeEffects.h"
 #include "render/DrawPasses.h"
+#include "render/Water.h"
 #include "render/device/RenderGlobals.h"
 
 namespace {
@@ -102,6 +103,7 @@ void RunPlayWorld()
         theWife->DrawWife();
     }
     DrawOpaqueObjects();
+    DrawWater();
     DrawBlendedObjects();
     device->SetRenderState(D3DRS_FOGENABLE, FALSE);
     DrawDynamicObjects();

@@ -18,8 +18,9 @@ void ClearBoard();
 // to first; what was marked removed or dead is deleted here.
 void UpdateBoard();
 // The world part of a play frame: background, UpdateBoard, the hero (noting
-// when his level-ending animation has finished), then under fog the wife
-// and the draw passes.
+// when his level-ending animation has finished), then under fog the wife,
+// the opaque objects, the water and the blended objects, and last the
+// particle effects.
 void RunPlayWorld();
 // Whether the time-running-out warning should sound this frame: in play,
 // the hero has not completed the level, no time stop, and less than 7 s

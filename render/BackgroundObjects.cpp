@@ -1,4 +1,6 @@
 #include "render/BackgroundObjects.h"
+#include "render/device/DrawLists.h"
+#include "resources/Texture.h"
 #include "scene/Object.h"
 
 #include <algorithm>
@@ -19,8 +21,14 @@ int AddBackgroundObject(std::unique_ptr<CGObject> object)
 
 void QueueBackgroundObjects()
 {
-    for (const auto& object : backgroundObjects)
-        object->Submit();
+    // Scenery stands still: queued as it is, without the update of Submit.
+    for (const auto& object : backgroundObjects) {
+        const CGTexture* first = object->instance ? object->instance->textures[0] : nullptr;
+        if (first && first->transparent)
+            QueueBlended(object.get());
+        else
+            QueueOpaque(object.get());
+    }
 }
 
 void ClearBackgroundObjects() { backgroundObjects.clear(); }

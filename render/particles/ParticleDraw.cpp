@@ -114,9 +114,9 @@ D3DXMATRIX CGEmiter::BillboardMatrix(const Particle& p, float t, float width, fl
 {
     const ParticleRecord& record = *particle;
     const float roll = record.curves[PC_YAW].Evaluate(t) * record.scale[PC_YAW] * kTurnsToRadians;
-    D3DXVECTOR3 at = TransformPoint(offset, p.spawn);
+    D3DXVECTOR3 at = AffinePoint(offset, p.spawn);
     if (record.worldSpace != 1)
-        at = TransformPoint(at, matrix);
+        at = AffinePoint(at, matrix);
     if (record.depthOffset != 0) {
         D3DXVECTOR3 sight = at - cameraEye;
         D3DXVec3Normalize(&sight, &sight);

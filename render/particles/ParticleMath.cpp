@@ -28,7 +28,7 @@ float RandomAround(float centre, float spread)
     return low + static_cast<float>(GameRand() % range) * 0.001f;
 }
 
-D3DXVECTOR3 TransformPoint(const D3DXVECTOR3& p, const D3DXMATRIX& m)
+D3DXVECTOR3 AffinePoint(const D3DXVECTOR3& p, const D3DXMATRIX& m)
 {
     return {p.x * m._11 + p.y * m._21 + p.z * m._31 + m._41, p.x * m._12 + p.y * m._22 + p.z * m._32 + m._42,
             p.x * m._13 + p.y * m._23 + p.z * m._33 + m._43};

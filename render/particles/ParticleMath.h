@@ -17,4 +17,4 @@ std::int32_t TruncateToInt(float value);
 float RandomAround(float centre, float spread);
 
 // The point (x, y, z, 1) through an affine matrix.
-D3DXVECTOR3 TransformPoint(const D3DXVECTOR3& point, const D3DXMATRIX& m);
+D3DXVECTOR3 AffinePoint(const D3DXVECTOR3& point, const D3DXMATRIX& m);

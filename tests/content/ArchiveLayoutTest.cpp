@@ -7,6 +7,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -113,11 +114,39 @@ TEST(ArchiveLayout, HitMaskStripsAreFourBitsPerChannelTwoBytesATexel)
     }
 }
 
-// The sound archive's contents have tests of their own (SoundArchiveTest).
-TEST(ArchiveLayout, ModelArchiveIsValidAndEmptyUntilItsContentExists)
+// Entry names of an archive in file order, repeats kept (the game's
+// reader keeps only the last of a name, so a repeat hides a picture).
+std::vector<std::string> EntryNames(const fs::path& path)
 {
-    EXPECT_TRUE(ReadArchive(BuiltFolder() / "OBX/OBX.ff").empty());
-    EXPECT_EQ(fs::file_size(BuiltFolder() / "OBX/OBX.ff"), 0u);
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        return static_cast<std::size_t>(value);
+    };
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at + 4 <= bytes.size();) {
+        const std::size_t length = number(at);
+        names.push_back(bytes.substr(at + 4, length));
+        at += 4 + length;
+        at += 4 + number(at);
+    }
+    return names;
+}
+
+// Model skins share the texture archives with the interface pictures: a
+// skin named like a picture ("HEROE.DDS" is the HUD portrait) would take its
+// place. The sound archive's contents have tests of their own.
+TEST(ArchiveLayout, NoPictureOrSkinSharesItsNameWithAnother)
+{
+    for (const char* archive : {"Textures/TEXTURES.ff", "Textures/LV.ff", "Textures/WATER.ff", "OBX/OBX.ff"}) {
+        const std::vector<std::string> names = EntryNames(BuiltFolder() / archive);
+        EXPECT_FALSE(names.empty()) << archive;
+        const std::set<std::string> distinct(names.begin(), names.end());
+        EXPECT_EQ(distinct.size(), names.size()) << archive << " holds a name twice";
+    }
 }
 
 } // namespace

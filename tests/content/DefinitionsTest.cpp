@@ -4,6 +4,7 @@
 
 #include "support/TempDir.h"
 #include "tools/databuilder/DataFolder.h"
+#include "tools/databuilder/Pictures.h"
 
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
@@ -96,15 +97,19 @@ TEST_F(Definitions, GiveEachOfTheTwentyThreeSoundsItsOwnOggEntry)
 
 // Models find their textures by name through the texture archives, where
 // the interface pictures also live: a skin named like one ("HEROE.DDS" is
-// the HUD portrait) would dress the model in it.
+// the HUD portrait) would dress the model in it. Every texture a model
+// names is a skin of its own, never one of the interface's pictures.
 TEST_F(Definitions, ModelTexturesNeverTakeAnInterfacePicturesName)
 {
-    for (const ObjectDefinition& d : objectDefinitions) {
-        for (const std::string& texture : {d.texture1, d.texture2}) {
-            EXPECT_EQ(TextureArchive().count(texture), 0u) << d.name << " uses " << texture;
-            EXPECT_EQ(LevelTextureArchive().count(texture), 0u) << d.name << " uses " << texture;
-        }
-    }
+    Font font;
+    std::string error;
+    ASSERT_TRUE(font.Load(fontPath, error)) << error;
+    std::set<std::string> interface;
+    for (const Picture& picture : AllPictures(font))
+        interface.insert(picture.name);
+    for (const ObjectDefinition& d : objectDefinitions)
+        for (const std::string& texture : {d.texture1, d.texture2})
+            EXPECT_EQ(interface.count(texture), 0u) << d.name << " uses " << texture;
 }
 
 // The game reads its binary cache in preference to the text, so a cache

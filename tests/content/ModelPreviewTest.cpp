@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -73,11 +74,16 @@ TEST(ModelPreview, DrawsATurntableSheetPerModel)
         const Png sheet(dir.Path() / "models" / (std::string(name) + ".png"));
         ASSERT_NE(sheet.rgb, nullptr);
         ASSERT_EQ(sheet.width, 4 * sheet.height);
+        // Every turn shows the model (a fish end-on is thin), the best
+        // fills a good part of the picture, none spills out of it.
         const int area = sheet.height * sheet.height;
+        int most = 0;
         for (int turn = 0; turn < 4; ++turn) {
-            EXPECT_GT(ModelPixels(sheet, turn), area / 20) << "turn " << turn << " shows too little of the model";
+            EXPECT_GT(ModelPixels(sheet, turn), area / 100) << "turn " << turn << " shows too little of the model";
             EXPECT_LT(ModelPixels(sheet, turn), area * 9 / 10) << "turn " << turn << " is not framed";
+            most = std::max(most, ModelPixels(sheet, turn));
         }
+        EXPECT_GT(most, area / 12);
     }
     // A fish seen side-on and head-on are different pictures.
     const Png fish(dir.Path() / "models" / "FISH3.png");

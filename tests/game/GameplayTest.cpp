@@ -22,6 +22,7 @@
 #include "scene/SceneMaps.h"
 #include "tools/boardfiles/BoardWriters.h"
 #include "tools/meshwriters/MeshWriters.h"
+#include "tools/resourcewriters/FolderFileWriter.h"
 
 #include <stb_image_write.h>
 
@@ -31,6 +32,7 @@
 namespace {
 
 constexpr const char* kModelFile = "MODEL.TXT";
+constexpr const char* kWaterFile = "WATER.TXT";
 
 // Every object the gameplay makes by name.
 const char* const kObjectNames[] = {
@@ -81,20 +83,79 @@ std::string ModelText()
     return text;
 }
 
+void AppendTo(void* context, void* data, int size)
+{
+    static_cast<std::string*>(context)->append(static_cast<char*>(data), static_cast<std::size_t>(size));
+}
+
 std::string Bitmap(unsigned char r, unsigned char g, unsigned char b)
 {
     const unsigned char pixels[] = {r, g, b, r, g, b, r, g, b, r, g, b};
     std::string out;
-    stbi_write_bmp_to_func(
-        [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-        &out, 2, 2, 3, pixels);
+    stbi_write_bmp_to_func(AppendTo, &out, 2, 2, 3, pixels);
     return out;
+}
+
+// Water picture `phase`: grey 100 crossed by lighter diagonal ripples that
+// move one texel from one picture to the next, as a PNG or a BMP.
+std::string WaterPicture(int phase, bool png)
+{
+    constexpr int size = 8;
+    std::vector<unsigned char> rgb;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            rgb.insert(rgb.end(), 3, (x + y + phase) % size == 0 ? 140 : 100);
+    std::string out;
+    if (png)
+        stbi_write_png_to_func(AppendTo, &out, size, size, 3, rgb.data(), size * 3);
+    else
+        stbi_write_bmp_to_func(AppendTo, &out, size, size, 3, rgb.data());
+    return out;
+}
+
+// A square `width` units wide in the x-z plane around the origin, facing up
+// only (drawn twice, a translucent surface would be blended twice), its
+// picture repeated every 64 units. It is a grid of `cells` x `cells`
+// squares: fog is worked out at the vertices, and corners far away alone
+// would fog the whole surface.
+std::unique_ptr<CMesh> WaterPlane(float width, int cells)
+{
+    auto plane = std::make_unique<CMesh>();
+    plane->name = kWaterFile;
+    plane->flags = MESH_DRAWN;
+    D3DXMatrixIdentity(&plane->matrix);
+    const float step = width / static_cast<float>(cells);
+    for (int row = 0; row <= cells; ++row) {
+        for (int column = 0; column <= cells; ++column) {
+            MeshVertex v;
+            v.x = static_cast<float>(column) * step - width / 2;
+            v.z = static_cast<float>(row) * step - width / 2;
+            v.ny = 1;
+            v.diffuse = 0xFFFFFFFF;
+            v.u = v.x / 64;
+            v.v = v.z / 64;
+            plane->vertices.push_back(v);
+        }
+    }
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            const auto corner = static_cast<std::uint16_t>(row * (cells + 1) + column);
+            const auto above = static_cast<std::uint16_t>(corner + cells + 1);
+            // Clockwise seen from above, the side the game does not cull.
+            plane->indices.insert(plane->indices.end(), {corner, above, static_cast<std::uint16_t>(above + 1), corner,
+                                                         static_cast<std::uint16_t>(above + 1),
+                                                         static_cast<std::uint16_t>(corner + 1)});
+        }
+    }
+    plane->vertexCount = static_cast<int>(plane->vertices.size());
+    plane->faceCount = static_cast<int>(plane->indices.size() / 3);
+    return plane;
 }
 
 void ResetGameplayGlobals()
 {
     ResetLevelState();
-    ClearBackgroundObjects();
+    DestroyWater();
     DeleteAllModelsAndMeshes();
     ResetResourceState();
     ClearFrameLists();
@@ -212,6 +273,28 @@ void GameplayTest::RunFrames(int count, int milliseconds)
         if (wasPlaying && gameState != GS_PLAYING)
             return;
     }
+}
+
+void GameplayTest::WriteWater(int pictures, bool fallback)
+{
+    std::string text, error;
+    ASSERT_TRUE(FormatTextMesh(*WaterPlane(4000, 32), {{""}}, text, error)) << error;
+    Write(std::string("OBX/") + kWaterFile, text);
+    ObjectDefinition definition;
+    definition.name = "WATER";
+    definition.meshFile = kWaterFile;
+    // A class that stays loaded from level to level, as the water does.
+    definition.classId = 6;
+    objectDefinitions.push_back(definition);
+
+    std::vector<FolderFileEntry> entries;
+    for (int i = 0; i < pictures; ++i)
+        entries.push_back({"water" + std::to_string(i) + ".png", WaterPicture(i, true)});
+    std::string archive;
+    ASSERT_TRUE(EncodeFolderFile(entries, archive, error)) << error;
+    Write("Textures/WATER.ff", archive);
+    if (fallback)
+        Write("Textures/Water.bmp", WaterPicture(0, false));
 }
 
 void GameplayTest::SetDifficulty(int difficulty) { profiles[0].difficulty = difficulty; }

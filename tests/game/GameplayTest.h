@@ -7,6 +7,7 @@
 // map into a loaded board and run frames of play.
 #include "game/BoardFile.h"
 #include "platform/Clock.h"
+#include "render/Water.h"
 #include "support/RecordingDevice.h"
 #include "support/TempDir.h"
 
@@ -40,6 +41,13 @@ protected:
     // Writes it and loads it with LoadBoard.
     void LoadTextBoard(const BoardDescription& board, int number = 1);
     void LoadMap(const std::vector<std::string>& map) { LoadTextBoard(SmallBoard(map)); }
+
+    // The water of the test boards, for CreateWater: a flat plane 4000 units
+    // wide, in squares of 125, from the definition "WATER", the first `pictures` water pictures
+    // in the water archive and, when `fallback`, the loose fallback picture.
+    // Each picture is grey ripples of its own phase, around the brightness
+    // that the water's doubled tint keeps.
+    void WriteWater(int pictures = WATER_PICTURE_COUNT, bool fallback = true);
 
     // `count` frames of play of `milliseconds` each: the frame clock, then
     // the in-play frame (world update, hero, wife, level end).

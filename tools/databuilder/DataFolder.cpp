@@ -3,10 +3,13 @@
 #include "tools/databuilder/ObjectsInfo.h"
 #include "tools/databuilder/Parallel.h"
 #include "tools/databuilder/Pictures.h"
+#include "tools/databuilder/effects/Effects.h"
+#include "tools/databuilder/scenery/SceneryContent.h"
 #include "tools/databuilder/encode/DdsWriter.h"
 #include "tools/databuilder/encode/PictureWriters.h"
 #include "tools/databuilder/models/Characters.h"
 #include "tools/databuilder/models/props/PropModels.h"
+#include "tools/databuilder/models/props/PropSkins.h"
 #include "tools/databuilder/sound/Sounds.h"
 #include "tools/resourcewriters/DefinitionTextWriter.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
@@ -85,11 +88,13 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     if (!MakeFolders(root, error))
         return false;
 
-    // Model skins go with the interface art into the texture archive.
+    // Model and scenery skins go with the interface art into the texture
+    // archive.
     CharacterSet characters = CharacterModels();
     Pictures pictures = AllPictures(font);
-    for (Picture& skin : characters.skins)
-        pictures.push_back(std::move(skin));
+    for (Pictures skins : {std::move(characters.skins), PropSkins(), SceneryPictures()})
+        for (Picture& skin : skins)
+            pictures.push_back(std::move(skin));
     const Pictures waterPictures = WaterPictures();
     const std::vector<std::string> encoded = EncodeAll(pictures);
     const std::vector<std::string> waterEncoded = EncodeAll(waterPictures);
@@ -108,6 +113,9 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
     std::vector<FolderFileEntry> objects = std::move(characters.meshes);
     for (const PropModel& model : PropModels())
         objects.push_back({model.file, EncodeModel(*model.root, Timeline{}, 1, PropMaterial())});
+    if (!EncodeSceneryMeshes(SceneryMeshes(), objects, error) || !WriteSceneFiles(folder, error) ||
+        !WriteEffectFiles(folder, error))
+        return false;
 
     const fs::path textureFolder = root / "Textures";
     if (!WriteFolderFile((textureFolder / "TEXTURES.ff").string(), textures, error) ||

@@ -1,11 +1,13 @@
 // floebound-data build OUTDIR: writes the game's data folder.
-// floebound-data preview OUTDIR: writes every picture as a PNG to look at,
+// floebound-data preview OUTDIR: writes every picture as a PNG to look at (the
+// skies, skins and particle textures of the world under OUTDIR/scenery),
 // every sound as a spectrogram PNG and a WAV file under OUTDIR/sounds, and
 // builds the data folder into OUTDIR/data to draw every model's turntable
 // and animation strips under OUTDIR/models.
 #include "tools/databuilder/DataFolder.h"
 #include "tools/databuilder/Pictures.h"
 #include "tools/databuilder/preview/ModelPreview.h"
+#include "tools/databuilder/scenery/SceneryContent.h"
 #include "tools/databuilder/sound/Spectrogram.h"
 
 #include <cstdio>
@@ -39,6 +41,7 @@ int main(int argc, char** argv)
         ok = BuildDataFolder(folder, font, error);
     else if (command == "preview")
         ok = WritePreviews(AllPictures(font), folder, error) && WriteSoundPreviews(AllSounds(), folder, error) &&
+             WritePreviews(SceneryPictures(), folder + "/scenery", error) &&
              BuildDataFolder(folder + "/data", font, error) &&
              WriteModelPreviews(folder + "/data", folder + "/models", font, error);
     else

@@ -1,4 +1,6 @@
 #include "tools/databuilder/ObjectsInfo.h"
+#include "tools/databuilder/effects/Effects.h"
+#include "tools/databuilder/scenery/SceneryContent.h"
 #include "tools/databuilder/sound/EffectRecipes.h"
 
 namespace {
@@ -13,9 +15,9 @@ ObjectDefinition Model(const char* name, const char* mesh, const char* texture1,
     return {name, mesh, scale, texture1, texture2, transparent, classId, "-", 0};
 }
 
-ObjectDefinition Effect(const char* name)
+ObjectDefinition Effect(const std::string& name)
 {
-    return {name, std::string("PARTICLES\\") + name + ".PAR", 1.0f, noTexture, noTexture, 0, CLASS_ID_OTHER, "-", 0};
+    return {name, EffectFileName(name), 1.0f, noTexture, noTexture, 0, CLASS_ID_OTHER, "-", 0};
 }
 
 } // namespace
@@ -56,10 +58,12 @@ std::vector<ObjectDefinition> GameDefinitions()
     table.push_back(Model("Wife", "WIFE.OBG", "WIFE_SKIN.DDS", "WIFE_RIBBON.DDS", 6));
     table.push_back(Model("WATER", "WATER.OBG", noTexture, noTexture, 6));
 
-    // Particle effects: explosions, splashes and bonus sparkles.
-    for (const char* effect : {"P_WYBUCH", "P_PLUSK", "P_POWERUP_VH", "P_POWERUP_SH", "P_POWERUP_SS", "P_POWERUP_AL",
-                               "P_POWERUP_FM", "P_POWERUP_MF", "P_SMALLDIAMOND", "P_LARGEDIAMOND"})
-        table.push_back(Effect(effect));
+    // Particle effects: explosions, splashes, bonus sparkles and the
+    // scenery's smoke, snow and mist; then the scenery itself.
+    for (const NamedEffect& effect : AllEffects())
+        table.push_back(Effect(effect.name));
+    for (ObjectDefinition& scenery : SceneryDefinitions())
+        table.push_back(std::move(scenery));
 
     // Sounds, each with the volume its recipe gives it.
     for (const EffectRecipe& sound : EffectRecipes())

@@ -2,7 +2,6 @@
 
 #include "tools/databuilder/Parallel.h"
 #include "tools/databuilder/encode/PictureWriters.h"
-#include "tools/databuilder/models/props/PropSkins.h"
 
 #include "platform/Files.h"
 
@@ -48,7 +47,6 @@ Pictures AllPictures(const Font& font)
         [] { return PointerPictures(); },
         [&] { return KeyHelpPictures(font); },
         [] { return MinimapPictures(); },
-        [] { return PropSkins(); },
     };
     Pictures all;
     for (Pictures& family : RunInOrder(families))

@@ -1,6 +1,5 @@
 #pragma once
-// All pictures of the interface art and the skins of the models, in a fixed
-// order.
+// All pictures of the interface art, in a fixed order.
 #include "tools/databuilder/art/Art.h"
 
 Pictures AllPictures(const Font& font);

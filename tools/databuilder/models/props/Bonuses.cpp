@@ -45,7 +45,7 @@ PropModel Heart()
 PropModel Helmet()
 {
     auto root = Root("VIKINGHELMET.OBG");
-    MeshBuilder& mesh = root->mesh;
+    MeshBuilder mesh;
     // The dome, closed underneath by a shallow inner cap.
     std::vector<ProfilePoint> dome;
     for (int i = 0; i <= 4; ++i) {
@@ -67,6 +67,10 @@ PropModel Helmet()
         const std::vector<D3DXVECTOR3> horn = Curve({side * 6.5f, 3.5f, 0}, {side * 14.0f, 3.0f, 0}, {side * 13.0f, 12.0f, 0}, 4);
         AddTube(mesh, horn, {2.4f, 2.1f, 1.6f, 0.9f, 0.0f}, 5, Patch(swatch::horn));
     }
+    // Horns and all centred on the origin.
+    D3DXMATRIX down;
+    D3DXMatrixTranslation(&down, 0, -4.5f, 0);
+    root->mesh.Append(mesh, down);
     return {"VIKINGHELMET.OBG", std::move(root), itemTriangleBudget};
 }
 
@@ -92,14 +96,18 @@ PropModel Hourglass()
     return {"SUPERHERO.OBG", std::move(root), itemTriangleBudget};
 }
 
-// A flat crystal arm along local y from `from` to `to`, `width` at its
-// widest, placed by `place`.
-void AddArm(MeshBuilder& mesh, float from, float to, float width, int around, const D3DXMATRIX& place, const Surface& surface)
+// A flat crystal arm along local y from end to end, `width` across at its
+// middle, placed by `place`.
+void AddArm(MeshBuilder& mesh, float reach, float width, const D3DXMATRIX& place, const Surface& surface)
 {
-    const float length = to - from;
-    AddLoft(mesh,
-            {{{0, to, 0}, width * 0.25f, 0.5f}, {{0, from + length * 0.5f, 0}, width, 1.0f}, {{0, from, 0}, width * 0.25f, 0.5f}},
-            around, surface, &place);
+    AddLoft(mesh, {{{0, reach, 0}, width * 0.25f, 0.5f}, {{0, 0, 0}, width, 1.0f}, {{0, -reach, 0}, width * 0.25f, 0.5f}},
+            4, surface, &place);
+}
+
+// A branch from the root at the origin out along local y, tapering.
+void AddBranch(MeshBuilder& mesh, float length, float width, const D3DXMATRIX& place, const Surface& surface)
+{
+    AddLoft(mesh, {{{0, length, 0}, width * 0.3f, 0.4f}, {{0, 0, 0}, width, 0.7f}}, 3, surface, &place);
 }
 
 PropModel Snowflake()
@@ -110,7 +118,7 @@ PropModel Snowflake()
     for (int i = 0; i < 3; ++i) {
         D3DXMATRIX turn;
         D3DXMatrixRotationZ(&turn, pi * static_cast<float>(i) / 3);
-        AddArm(mesh, -reach, reach, 1.6f, 4, turn, Patch(swatch::crystal));
+        AddArm(mesh, reach, 1.6f, turn, Patch(swatch::crystal));
     }
     // Two branches on each arm, pointing out at 60 degrees.
     for (int arm = 0; arm < 6; ++arm) {
@@ -119,7 +127,7 @@ PropModel Snowflake()
             D3DXMatrixRotationZ(&tilt, side * pi / 3);
             D3DXMatrixTranslation(&along, 0, reach * 0.55f, 0);
             D3DXMatrixRotationZ(&turn, pi * static_cast<float>(arm) / 3);
-            AddArm(mesh, 0, 4.5f, 0.9f, 3, tilt * along * turn, Patch(swatch::crystal));
+            AddBranch(mesh, 4.5f, 0.9f, tilt * along * turn, Patch(swatch::crystal));
         }
     }
     AddLathe(mesh, {0, 0, -1.4f}, {0, 0, 1.4f}, {{0, 0}, {0, 3.4f}, {2.8f, 3.4f}, {2.8f, 0}}, 6,
@@ -137,7 +145,7 @@ PropModel Bolt()
     for (const auto& p : icon)
         outline.push_back({(p[0] - 0.56f) * 24.0f, (0.5f - p[1]) * 26.0f, 0});
     AddSlab(root->mesh, outline, {(0.55f - 0.56f) * 24.0f, (0.5f - 0.48f) * 26.0f, 0}, 4.0f,
-            {Patch(swatch::bolt), Patch(swatch::boltEdge), 0.9f, 0.4f});
+            {Patch(swatch::bolt), Patch(swatch::boltEdge), 0, 0.4f});
     return {"FASTMOVE.OBG", std::move(root), itemTriangleBudget};
 }
 

@@ -68,7 +68,7 @@ std::vector<PropModel> FloeModels()
 {
     std::vector<PropModel> models;
     // Old ice: a ragged outline, a gentle dome of snow.
-    models.push_back(Floe({"FLOE.OBG", 11, 28.0f, 3.5f, 2.4f, 2.1f, 1.6f, 0.55f, 0.0f, 7}));
+    models.push_back(Floe({"FLOE.OBG", 11, 27.0f, 3.0f, 2.4f, 2.1f, 1.6f, 0.55f, 0.0f, 7}));
     // Pancake ice: round, with a raised rim of slush.
     models.push_back(Floe({"MOVINGFLOE.OBG", 10, 26.5f, 0.8f, 1.9f, 1.8f, 1.6f, 0.6f, 1.2f, 11}));
     return models;
