@@ -20,6 +20,11 @@ D3DXVECTOR3 Normalized(const D3DXVECTOR3& v)
     return length > 0 ? v * (1.0f / length) : D3DXVECTOR3(0, 1, 0);
 }
 
+D3DXVECTOR3 TransformPoint(const D3DXVECTOR3& v, const D3DXMATRIX& m)
+{
+    return TransformDirection(v, m) + D3DXVECTOR3(m.m[3][0], m.m[3][1], m.m[3][2]);
+}
+
 D3DXVECTOR3 TransformDirection(const D3DXVECTOR3& v, const D3DXMATRIX& m)
 {
     return {v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0], v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1],

@@ -4,7 +4,6 @@
 // keeps), its normals are smooth across the grid's seams and poles, and its
 // texture coordinates cover the atlas area it was given.
 #include "platform/graphics/D3DXMath.h"
-#include "render/particles/ParticleMath.h"
 #include "scene/MeshTypes.h"
 
 #include <cstdint>
@@ -55,3 +54,5 @@ D3DXVECTOR3 Normalized(const D3DXVECTOR3& v);
 float Length(const D3DXVECTOR3& v);
 // Rotation and scale only, no translation.
 D3DXVECTOR3 TransformDirection(const D3DXVECTOR3& v, const D3DXMATRIX& m);
+// The point (x, y, z, 1) through an affine matrix.
+D3DXVECTOR3 TransformPoint(const D3DXVECTOR3& v, const D3DXMATRIX& m);
