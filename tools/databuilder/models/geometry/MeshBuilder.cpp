@@ -22,9 +22,7 @@ D3DXVECTOR3 Normalized(const D3DXVECTOR3& v)
 
 D3DXVECTOR3 TransformPoint(const D3DXVECTOR3& v, const D3DXMATRIX& m)
 {
-    D3DXVECTOR3 out;
-    D3DXVec3TransformCoord(&out, &v, &m);
-    return out;
+    return TransformDirection(v, m) + D3DXVECTOR3(m.m[3][0], m.m[3][1], m.m[3][2]);
 }
 
 D3DXVECTOR3 TransformDirection(const D3DXVECTOR3& v, const D3DXMATRIX& m)

@@ -52,6 +52,7 @@ private:
 D3DXVECTOR3 Cross(const D3DXVECTOR3& a, const D3DXVECTOR3& b);
 D3DXVECTOR3 Normalized(const D3DXVECTOR3& v);
 float Length(const D3DXVECTOR3& v);
-D3DXVECTOR3 TransformPoint(const D3DXVECTOR3& v, const D3DXMATRIX& m);
 // Rotation and scale only, no translation.
 D3DXVECTOR3 TransformDirection(const D3DXVECTOR3& v, const D3DXMATRIX& m);
+// The point (x, y, z, 1) through an affine matrix.
+D3DXVECTOR3 TransformPoint(const D3DXVECTOR3& v, const D3DXMATRIX& m);
