@@ -75,7 +75,7 @@ bool PreviewModel(PreviewStage& stage, CGObject& object, const fs::path& out, co
 {
     const bool nodeTextures = object.name == wifeDefinition;
     CModelInstance& instance = *object.instance;
-    stage.Frame(object);
+    stage.Frame(object, 0, 0);
     std::vector<Image> turns;
     for (int turn = 0; turn < 4; ++turn) {
         instance.SetFrame(0);
@@ -88,6 +88,7 @@ bool PreviewModel(PreviewStage& stage, CGObject& object, const fs::path& out, co
     if (!WritePng(Sheet(turns, {name + " 0", "90", "180", "270"}, font), out / (name + ".png"), error))
         return false;
     for (const PreviewClip& clip : PreviewClipsOf(name)) {
+        stage.Frame(object, clip.first, clip.last);
         std::vector<Image> frames;
         std::vector<std::string> captions;
         for (int i = 0; i < framesPerStrip; ++i) {

@@ -114,16 +114,16 @@ PreviewStage::~PreviewStage()
         DestroyWindow(static_cast<HWND>(window_));
 }
 
-void PreviewStage::Frame(const CGObject& object)
+void PreviewStage::Frame(const CGObject& object, int first, int last)
 {
     Bounds bounds;
     if (object.instance && object.instance->model) {
         const CModel& model = *object.instance->model;
-        const int frames = model.FrameCount();
         D3DXMATRIX identity;
         D3DXMatrixIdentity(&identity);
-        for (int frame = 0; frame < frames; frame += std::max(1, frames / 64))
+        for (int frame = first; frame <= last; frame += std::max(1, (last - first) / 32))
             AddNode(model, frame, identity, bounds);
+        AddNode(model, last, identity, bounds);
     }
     if (bounds.Empty()) {
         distance_ = minimumDistance;

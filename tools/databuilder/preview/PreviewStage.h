@@ -32,9 +32,10 @@ public:
     bool Open(int width, int height, std::string& error);
     ~PreviewStage();
 
-    // Frames `object` (at the origin, unturned) so that its whole model
-    // at frame 0 fits the picture, seen from the game camera's height.
-    void Frame(const CGObject& object);
+    // Frames `object` (at the origin, turning about the vertical axis) so
+    // that its model fits the picture at every frame from `first` to
+    // `last`, seen from the game camera's height.
+    void Frame(const CGObject& object, int first, int last);
     // Draws the object turned by `yaw` about the vertical axis at its
     // instance's current animation frame, through the draw passes or, with
     // `nodeTextures`, each node with its own texture as the wife is drawn;
