@@ -17,9 +17,11 @@ void ClearBoard();
 // The level clock, then platforms, items and enemies, each list walked last
 // to first; what was marked removed or dead is deleted here.
 void UpdateBoard();
-// The world part of a play frame: background, UpdateBoard, the hero (noting
-// when his level-ending animation has finished), then under fog the wife
-// and the draw passes.
+// The world's life in a play frame, nothing drawn but the hero: UpdateBoard,
+// the hero (noting when his level-ending animation has finished), the wife.
+void UpdatePlayWorld();
+// The world part of a play frame: background, UpdatePlayWorld, then under
+// fog the wife and the draw passes.
 void RunPlayWorld();
 // Whether the time-running-out warning should sound this frame: in play,
 // the hero has not completed the level, no time stop, and less than 7 s

@@ -91,7 +91,7 @@ HeadlessWorld::HeadlessWorld() : folder_(MakeFolder()), device_(std::make_unique
     if (!device_->recording.Open())
         return;
     // Kept loaded from level to level: nothing of them changes.
-    if (!AddStandInObjects(folder_, CLASS_ID_OTHER))
+    if (!AddStandInObjects(folder_, CLASS_ID_OTHER, StandInFrames::HeroAndWife))
         return;
     const std::int32_t name[kNameLength] = {1, 2, 3, 4, 5};
     CreateProfile(0, name);
@@ -162,13 +162,19 @@ LevelRun HeadlessWorld::Play(const BoardDescription& description, int number, in
         HoldArrowKey(player.NextKey());
         gameClock += frameTime;
         UpdateHeroControl();
-        RunPlayWorld();
+        // Nothing is seen: the world runs without its draw passes.
+        UpdatePlayWorld();
         EvaluateLevelEnd();
         ++run.frames;
         const bool dying = theHero && theHero->state >= HS_KILLED && theHero->state <= HS_DROWNED;
-        if (dying && !wasDying)
+        if (dying && !wasDying) {
             ++run.livesLost;
+            run.drowned += theHero->state == HS_DROWNED ? 1 : 0;
+            run.killedByEnemy += theHero->state == HS_KILLED ? 1 : 0;
+        }
         wasDying = dying;
+        if (watcher_)
+            watcher_();
     }
     HoldArrowKey(0);
     const int livesLeft = theHero ? theHero->lives : 0;

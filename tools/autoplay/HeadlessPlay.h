@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 struct LevelRun {
@@ -14,6 +15,8 @@ struct LevelRun {
     bool timedOut = false;     // a life was lost to the clock (the time limit was missed)
     int timeUsed = 0;          // ms of level clock at the end
     int livesLost = 0;         // deaths, whatever the lives gained
+    int drowned = 0;           // of them in the water
+    int killedByEnemy = 0;     // of them by an enemy
     int frames = 0;
     // Scripted boards: every move was played, and the bonus the board
     // shows (demoBonusKind) was taken.
@@ -44,6 +47,9 @@ public:
     // after three times its time limit (plus a minute) counts as lost.
     LevelRun Play(const BoardDescription& board, int number, int difficulty, unsigned seed);
 
+    // Called after every frame of play, e.g. to watch or record a run.
+    void WatchFrames(std::function<void()> watcher) { watcher_ = std::move(watcher); }
+
 private:
     bool WriteCollection(const BoardDescription& board, int number, int difficulty);
 
@@ -53,4 +59,5 @@ private:
     struct Device;
     std::unique_ptr<Device> device_;
     bool ready_ = false;
+    std::function<void()> watcher_;
 };

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kModelFile = "MODEL.TXT";
+constexpr const char* kSingleFrameFile = "SINGLE.TXT";
 
 // Every object the gameplay makes by name.
 const char* const kObjectNames[] = {
@@ -50,16 +51,19 @@ std::unique_ptr<CMesh> Frame(const std::string& name)
     return frame;
 }
 
-// A root with the frames the hero ("SLOT1") and the wife ("kokarda",
-// "korale") look up.
-bool ModelText(std::string& text)
+// A root, with the frames the hero ("SLOT1") and the wife ("kokarda",
+// "korale") look up when `framed`.
+bool ModelText(const char* name, bool framed, std::string& text)
 {
-    auto root = Frame(kModelFile);
-    for (const char* child : {"SLOT1", "kokarda", "korale"})
-        root->AddChild(Frame(child));
+    auto root = Frame(name);
+    if (framed)
+        for (const char* child : {"SLOT1", "kokarda", "korale"})
+            root->AddChild(Frame(child));
     std::string error;
     return FormatTextMesh(*root, {{"SKIN.BMP"}}, text, error);
 }
+
+bool NeedsFrames(const std::string& object) { return object == "Heroe" || object == "Wife"; }
 
 std::string Bitmap(unsigned char r, unsigned char g, unsigned char b)
 {
@@ -80,10 +84,11 @@ bool WriteInto(const std::filesystem::path& path, const std::string& bytes)
 
 } // namespace
 
-bool AddStandInObjects(const std::filesystem::path& folder, int classId)
+bool AddStandInObjects(const std::filesystem::path& folder, int classId, StandInFrames frames)
 {
-    std::string model;
-    if (!ModelText(model) || !WriteInto(folder / "OBX" / kModelFile, model) ||
+    std::string model, single;
+    if (!ModelText(kModelFile, true, model) || !ModelText(kSingleFrameFile, false, single) ||
+        !WriteInto(folder / "OBX" / kModelFile, model) || !WriteInto(folder / "OBX" / kSingleFrameFile, single) ||
         !WriteInto(folder / "Textures" / "SKIN.BMP", Bitmap(200, 220, 255)) ||
         !WriteInto(folder / "Textures" / "FROZEN.BMP", Bitmap(120, 160, 255)))
         return false;
@@ -92,7 +97,8 @@ bool AddStandInObjects(const std::filesystem::path& folder, int classId)
         definition.name = object;
         for (char& c : definition.name)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        definition.meshFile = kModelFile;
+        definition.meshFile =
+            frames == StandInFrames::Everywhere || NeedsFrames(object) ? kModelFile : kSingleFrameFile;
         definition.texture1 = "SKIN.BMP";
         definition.texture2 = "FROZEN.BMP";
         definition.classId = classId;

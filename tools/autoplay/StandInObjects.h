@@ -9,8 +9,14 @@
 // Animation frames of the stand-in model.
 constexpr int kStandInFrames = 800;
 
-// Writes the model under "OBX" and the textures under "Textures" of
+enum class StandInFrames {
+    Everywhere,   // every object's model has the hero's and the wife's frames
+    HeroAndWife,  // only theirs; the rest are a single frame, cheaper to run
+};
+
+// Writes the models under "OBX" and the textures under "Textures" of
 // `folder` and adds a definition for every object to the object
 // definitions, of the given class (1..5 are unloaded between levels).
 // False when a file cannot be written.
-bool AddStandInObjects(const std::filesystem::path& folder, int classId);
+bool AddStandInObjects(const std::filesystem::path& folder, int classId,
+                       StandInFrames frames = StandInFrames::Everywhere);
