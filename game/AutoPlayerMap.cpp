@@ -104,7 +104,10 @@ void AutoPlayerMap::ObserveFloes()
             cell.floe = true;
             cell.solidUntil = kForever;
             switch (floe->kind) {
-            case PLATFORM_PLAIN: PlainFloeTimes(*floe, now_, cell); break;
+            case PLATFORM_PLAIN:
+                cell.plain = true;
+                PlainFloeTimes(*floe, now_, cell);
+                break;
             case PLATFORM_MINE:
                 cell.mine = true;
                 if (floe->state != PS_UP || !(flags & CELL_SOLID))
@@ -157,7 +160,7 @@ void AutoPlayerMap::AddThreats(int column, int row, long long firstDecision, lon
     static const int steps[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& step : steps) {
         const int c = column + step[0], r = row + step[1];
-        if (!IsInsideBoard(c, r))
+        if (!IsInsideBoard(c, r) || !cells_[c][r].plain)
             continue;
         // A later decision comes a whole idle time after the one before.
         for (long long decision = firstDecision; decision < now_ + kThreatHorizon;

@@ -18,6 +18,7 @@ struct CellOutlook {
     bool floe = false;     // something to land on now
     bool delivery = false; // a hidden cell next to the wife
     bool mine = false;     // stand on it only in passing
+    bool plain = false;    // a plain floe: the only kind enemies jump to
     long long solidFrom = 0;
     long long solidUntil = 0;
     int item = 0;          // kind of the item lying here, 0 for none

@@ -66,6 +66,7 @@ void PlaceEnemies(MapSketch& map, const BoardPlan& plan)
         const int lettered = plan.enemies[type] / 2;
         const auto cells = Pick(map.PlainByDistance(), lettered, 3, [&](const MapCell& c) {
             return AwayFromHome(c.row) && WalkableNeighbours(map, c.column, c.row) >= 3 &&
+                   map.RemovableWithoutCut(c.column, c.row) &&
                    !NextToLetter(map, c.column, c.row, 'E') && !NextToLetter(map, c.column, c.row, 'e') &&
                    map.Plain(c.column, c.row);
         });

@@ -82,7 +82,7 @@ void IglooVillage(MapSketch& map, const BoardPlan& plan, Dice& dice)
     const int lowest = std::max(1, 6 - plan.reach);
     const int columns[] = {2, 5 + dice.Below(2), 9};
     for (int column : columns)
-        map.Rect(column, lowest, column, 9);
+        map.Rect(column, lowest, std::min(10, column + 1), 9);
     for (int row = 8; row >= lowest; row -= 3)
         map.Rect(2, row, 9, row);
     // Squares at some crossings.
@@ -111,7 +111,7 @@ void DistantShore(MapSketch& map, const BoardPlan& plan, Dice& dice)
     for (int i = 0; i < piers; ++i) {
         const int column = 1 + (i * 9) / std::max(1, piers - 1);
         const int end = std::max(1, dice.Between(4 - plan.reach / 2, 5));
-        map.Rect(column, end, column, 8);
+        map.Rect(column, end, std::min(10, column + 1), 8);
         map.Ellipse(static_cast<float>(column), static_cast<float>(end), 1.3f, 0.9f);
     }
     // Fjords: water bites out of the coast between the piers.
@@ -131,7 +131,7 @@ void AuroraArcs(MapSketch& map, const BoardPlan& plan, Dice& dice)
         for (int c = 0; c < MapSketch::kSize; ++c)
             for (int r = 0; r <= 8; ++r) {
                 const float d = std::hypot(static_cast<float>(c) - 5.5f, static_cast<float>(r) - centreRow);
-                if (std::abs(d - radius) < 0.55f)
+                if (std::abs(d - radius) < 0.8f)
                     map.Floe(c, r);
             }
     map.Rect(5, static_cast<int>(centreRow) + 2, 5, 9);
@@ -158,6 +158,7 @@ void StormFragments(MapSketch& map, const BoardPlan& plan, Dice& dice)
             else
                 at.column += at.column < target.column ? 1 : -1;
             map.Floe(at.column, at.row);
+            map.Floe(at.column + (at.column < 6 ? 1 : -1), at.row);
         }
         map.Ellipse(static_cast<float>(target.column), static_cast<float>(target.row), 1.2f, 1.0f);
     }

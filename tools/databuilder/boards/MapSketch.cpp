@@ -66,9 +66,11 @@ void MapSketch::Ellipse(float centreColumn, float centreRow, float radiusColumns
 
 void MapSketch::Path(MapCell from, MapCell to, bool rowFirst)
 {
+    // Two floes wide, so that an enemy on it can be walked round.
     const MapCell corner = rowFirst ? MapCell{to.column, from.row} : MapCell{from.column, to.row};
-    Rect(from.column, from.row, corner.column, corner.row);
-    Rect(corner.column, corner.row, to.column, to.row);
+    const int side = from.column < 6 ? 1 : -1;
+    Rect(from.column, from.row, corner.column, corner.row + 1);
+    Rect(corner.column, corner.row, to.column + side, to.row);
 }
 
 std::array<std::array<int, MapSketch::kSize>, MapSketch::kSize> MapSketch::StepsFromHome() const

@@ -30,7 +30,8 @@ public:
     void Floe(int column, int row);
     void Rect(int column0, int row0, int column1, int row1);
     void Ellipse(float centreColumn, float centreRow, float radiusColumns, float radiusRows);
-    // Along the row first, then along the column (or the other way round).
+    // Two floes wide, along the row first, then along the column (or the
+    // other way round).
     void Path(MapCell from, MapCell to, bool rowFirst);
     // Open water again, except on the home cells.
     void Water(int column, int row);
