@@ -36,7 +36,7 @@ constexpr Rise kMines{{0, 0, 1}, {3, 5, 7}};
 constexpr Rise kEnemies1{{0, 1, 1}, {2, 4, 6}};
 constexpr Rise kEnemies2{{0, 0, 1}, {1, 2, 3}};
 constexpr Rise kNudeTime1{{8, 7, 6}, {5, 4, 3}};
-constexpr float kSlack[kDifficulties] = {3.0f, 2.3f, 1.8f};
+constexpr float kSlack[kDifficulties] = {3.2f, 3.0f, 2.8f};
 
 // Whether the bonus has been shown by its demonstration board yet.
 bool Introduced(int bonus, int number)
@@ -97,7 +97,7 @@ BoardPlan PlanBoard(int number, int difficulty)
 
     if (number == kBoardsPerDifficulty) {
         // The finale: every hazard at once, and more enemies than anywhere.
-        plan.enemies[0] += 1 + difficulty;
+        plan.enemies[0] += 1;
         plan.enemies[1] += 1;
         plan.reach = 5;
     }
