@@ -121,11 +121,12 @@ bool ParseOptions(int argc, char** argv, Options& options)
             if (options.seeds < 1)
                 return false;
         } else if (arg == "--plot" && i + 1 < argc) {
-            options.plot = argv[++i];
+            // Made absolute: the headless game plays in a folder of its own.
+            options.plot = std::filesystem::absolute(argv[++i]).string();
         } else if (arg.rfind("--", 0) == 0) {
             return false;
         } else {
-            options.files.push_back(arg);
+            options.files.push_back(std::filesystem::absolute(arg).string());
         }
     }
     return !options.files.empty();
