@@ -85,23 +85,25 @@ void UpdateBoard()
                   [](CGEnemy& enemy) { enemy.UpdateEnemy(); });
 }
 
-void RunPlayWorld()
+void UpdatePlayWorld()
 {
-    QueueBackgroundObjects();
     UpdateBoard();
     if (theHero && theHero->UpdateHero() == 0 && (levelEndTime == 0 || board.isScripted))
         levelEndTime = static_cast<std::int32_t>(gameClock);
-    // Without a device (the game-flow tests) the world still runs, unseen.
-    if (!device) {
-        if (theWife)
-            theWife->UpdateWife();
-        return;
-    }
-    device->SetRenderState(D3DRS_FOGENABLE, TRUE);
-    if (theWife) {
+    if (theWife)
         theWife->UpdateWife();
+}
+
+void RunPlayWorld()
+{
+    QueueBackgroundObjects();
+    UpdatePlayWorld();
+    // Without a device (the game-flow tests) the world still runs, unseen.
+    if (!device)
+        return;
+    device->SetRenderState(D3DRS_FOGENABLE, TRUE);
+    if (theWife)
         theWife->DrawWife();
-    }
     DrawOpaqueObjects();
     DrawWater();
     DrawBlendedObjects();

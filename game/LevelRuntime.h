@@ -17,10 +17,12 @@ void ClearBoard();
 // The level clock, then platforms, items and enemies, each list walked last
 // to first; what was marked removed or dead is deleted here.
 void UpdateBoard();
-// The world part of a play frame: background, UpdateBoard, the hero (noting
-// when his level-ending animation has finished), then under fog the wife,
-// the opaque objects, the water and the blended objects, and last the
-// particle effects.
+// The world's life in a play frame, nothing drawn but the hero: UpdateBoard,
+// the hero (noting when his level-ending animation has finished), the wife.
+void UpdatePlayWorld();
+// The world part of a play frame: background, UpdatePlayWorld, then under
+// fog the wife, the opaque objects, the water and the blended objects, and
+// last the particle effects.
 void RunPlayWorld();
 // Whether the time-running-out warning should sound this frame: in play,
 // the hero has neither completed the level nor died, no time stop, and

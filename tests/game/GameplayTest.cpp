@@ -20,6 +20,7 @@
 #include "scene/DynamicLink.h"
 #include "scene/Mesh.h"
 #include "scene/SceneMaps.h"
+#include "tools/autoplay/StandInObjects.h"
 #include "tools/boardfiles/BoardWriters.h"
 #include "tools/meshwriters/MeshWriters.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
@@ -31,69 +32,11 @@
 
 namespace {
 
-constexpr const char* kModelFile = "MODEL.TXT";
 constexpr const char* kWaterFile = "WATER.TXT";
-
-// Every object the gameplay makes by name.
-const char* const kObjectNames[] = {
-    "Heroe", "SlotFish1", "Wife", "Fish1", "Fish2", "Fish3", "Fish4", "Fish5", "Marlin",
-    "AddLifeBonus", "VikingHelmetBonus", "SuperHeroeBonus", "SnowStormBonus", "FastMoveBonus", "MoreFishesBonus",
-    "SmallDiamondBonus", "LargeDiamondBonus", "Mine", "Floe", "MovingFloe", "L1_ENEMY1", "L2_ENEMY1",
-    "L3_ENEMY1", "L1_ENEMY2", "L3_ENEMY2", "L4_ENEMY2", "L5_ENEMY2", "Iceberg",
-};
-
-// A triangle frame that stands still through every animation frame.
-std::unique_ptr<CMesh> Frame(const std::string& name)
-{
-    auto frame = std::make_unique<CMesh>();
-    frame->name = name;
-    frame->flags = MESH_DRAWN;
-    D3DXMatrixIdentity(&frame->matrix);
-    MeshVertex a, b, c;
-    b.x = 8;
-    c.z = 8;
-    for (MeshVertex* v : {&a, &b, &c}) {
-        v->ny = 1;
-        v->diffuse = 0xFFFFFFFF;
-    }
-    b.u = 1;
-    c.v = 1;
-    frame->vertices = {a, b, c};
-    frame->vertexCount = 3;
-    frame->indices = {0, 1, 2};
-    frame->faceCount = 1;
-    frame->keyCount = kTestModelFrames;
-    for (int i = 0; i < kTestModelFrames; ++i) {
-        frame->positionKeys.push_back({i, 0, 0, 0});
-        frame->rotationKeys.push_back({i, 0, 1, 0, 0});
-    }
-    return frame;
-}
-
-// The one model of every test object: a root with the frames the hero
-// ("SLOT1") and the wife ("kokarda", "korale") look up.
-std::string ModelText()
-{
-    auto root = Frame(kModelFile);
-    for (const char* child : {"SLOT1", "kokarda", "korale"})
-        root->AddChild(Frame(child));
-    std::string text, error;
-    if (!FormatTextMesh(*root, {{"SKIN.BMP"}}, text, error))
-        ADD_FAILURE() << error;
-    return text;
-}
 
 void AppendTo(void* context, void* data, int size)
 {
     static_cast<std::string*>(context)->append(static_cast<char*>(data), static_cast<std::size_t>(size));
-}
-
-std::string Bitmap(unsigned char r, unsigned char g, unsigned char b)
-{
-    const unsigned char pixels[] = {r, g, b, r, g, b, r, g, b, r, g, b};
-    std::string out;
-    stbi_write_bmp_to_func(AppendTo, &out, 2, 2, 3, pixels);
-    return out;
 }
 
 // Water picture `phase`: grey 100 crossed by lighter diagonal ripples that
@@ -191,20 +134,7 @@ void GameplayTest::SetUp()
     SelectProfile(0);
     SetDifficulty(1);
 
-    Write(std::string("OBX/") + kModelFile, ModelText());
-    Write("Textures/SKIN.BMP", Bitmap(200, 220, 255));
-    Write("Textures/FROZEN.BMP", Bitmap(120, 160, 255));
-    for (const char* object : kObjectNames) {
-        ObjectDefinition definition;
-        definition.name = object;
-        for (char& c : definition.name)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        definition.meshFile = kModelFile;
-        definition.texture1 = "SKIN.BMP";
-        definition.texture2 = "FROZEN.BMP";
-        definition.classId = 1;
-        objectDefinitions.push_back(definition);
-    }
+    ASSERT_TRUE(AddStandInObjects(dir.Path(), 1));
     BuildSineTable();
 }
 

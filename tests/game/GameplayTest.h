@@ -17,9 +17,6 @@
 #include <string>
 #include <vector>
 
-// Frames of the test model's animation: more than any clip of the game uses.
-constexpr int kTestModelFrames = 800;
-
 class GameplayTest : public testing::Test {
 public:
     // A board with the header values of a small test board: 60 s level,

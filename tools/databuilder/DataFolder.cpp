@@ -3,6 +3,7 @@
 #include "tools/databuilder/ObjectsInfo.h"
 #include "tools/databuilder/Parallel.h"
 #include "tools/databuilder/Pictures.h"
+#include "tools/databuilder/boards/GameBoards.h"
 #include "tools/databuilder/effects/Effects.h"
 #include "tools/databuilder/scenery/SceneryContent.h"
 #include "tools/databuilder/encode/DdsWriter.h"
@@ -123,7 +124,8 @@ bool BuildDataFolder(const std::string& folder, const Font& font, std::string& e
         !WriteFolderFile((textureFolder / "WATER.ff").string(), water, error) ||
         !WriteFile(textureFolder / "Water.bmp", Encode(WaterFallbackPicture()), error) ||
         !WriteFolderFile((root / "OBX" / "OBX.ff").string(), objects, error) ||
-        !WriteFolderFile((root / "Sound" / "SOUND.ff").string(), EncodeSounds(AllSounds()), error))
+        !WriteFolderFile((root / "Sound" / "SOUND.ff").string(), EncodeSounds(AllSounds()), error) ||
+        !WriteBoardFolders(folder, error))
         return false;
     return WriteObjectsInfo(folder, error);
 }

@@ -1,4 +1,5 @@
 // floebound-data build OUTDIR: writes the game's data folder.
+// floebound-data boards OUTDIR: writes only its board folders.
 // floebound-data preview OUTDIR: writes every picture as a PNG to look at (the
 // skies, skins and particle textures of the world under OUTDIR/scenery),
 // every sound as a spectrogram PNG and a WAV file under OUTDIR/sounds, and
@@ -7,6 +8,7 @@
 // shows it under OUTDIR/scenes.
 #include "tools/databuilder/DataFolder.h"
 #include "tools/databuilder/Pictures.h"
+#include "tools/databuilder/boards/GameBoards.h"
 #include "tools/databuilder/preview/ModelPreview.h"
 #include "tools/databuilder/preview/ScenePreview.h"
 #include "tools/databuilder/scenery/SceneryContent.h"
@@ -20,6 +22,7 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr, "usage: floebound-data build OUTDIR\n"
+                         "       floebound-data boards OUTDIR\n"
                          "       floebound-data preview OUTDIR\n");
     return 2;
 }
@@ -33,6 +36,12 @@ int main(int argc, char** argv)
     const std::string command = argv[1];
     const std::string folder = argv[2];
     std::string error;
+    if (command == "boards") {
+        if (WriteBoardFolders(folder, error))
+            return 0;
+        std::fprintf(stderr, "floebound-data: %s\n", error.c_str());
+        return 1;
+    }
     Font font;
     if (!font.Load(fontPath, error)) {
         std::fprintf(stderr, "floebound-data: %s\n", error.c_str());
