@@ -9,6 +9,7 @@ packages=(
   libvorbis-dev libogg-dev zlib1g-dev libstb-dev
   libpng-dev libturbojpeg0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
   libgtk-3-dev
   xvfb xauth xdotool fonts-dejavu-core
   fonts-liberation2

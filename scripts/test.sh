@@ -7,4 +7,6 @@ cd "$(dirname "$0")/.."
 ./scripts/check-layers.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
+# A short pass of every fuzz target over its corpus (about 20 s each).
+./scripts/fuzz.sh 20
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600

@@ -1,0 +1,26 @@
+// Picture files made into textures through the graphics layer, as a
+// loose file would be: DDS, PNG, JPEG and BMP, told apart by their bytes.
+#include "FuzzDevice.h"
+#include "FuzzSupport.h"
+#include "QuietGame.h"
+#include "render/device/RenderDevice.h"
+#include "resources/Texture.h"
+#include "resources/TextureHost.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    QuietGame();
+    OpenFuzzDevice();
+    SetTextureHost({&device, ScratchFolder().c_str(), &ReportRenderError});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CGTexture texture;
+    texture.LoadFromPath(WriteScratchFile(TEXTURE_FILE_NAME, data, size));
+    texture.ReleaseTexture();
+    renderStatus = 0;
+    ForgetRecordedCalls();
+    return 0;
+}
