@@ -16,6 +16,8 @@ constexpr int kUnknownWayHome = 24;
 // A fish on the way is worth taking first when it costs at most this many
 // steps more than going home at once.
 constexpr int kSecondFishDetour = 4;
+// Standing still this long (ms) makes the autoplayer bold.
+constexpr long long kBoldAfter = 5000;
 
 bool IsFish(int kind) { return kind == ITEM_FISH || kind == ITEM_MARLIN; }
 
@@ -151,12 +153,18 @@ int AutoPlayer::NextMove()
         return kWaitMove;
     AutoPlayerMap map;
     map.Observe();
+    if (lastMoveAt_ < 0 || lastMoveAt_ > map.Now())
+        lastMoveAt_ = map.Now();
+    map.SetBold(map.Now() - lastMoveAt_ > kBoldAfter);
     SearchStart start;
     start.column = theHero->column;
     start.row = theHero->row;
     start.moveDuration = theHero->moveDuration;
     const ReachPlan plan = SearchReach(map, start);
-    return Decision(map, plan, *theHero).Move();
+    const int move = Decision(map, plan, *theHero).Move();
+    if (move != kWaitMove)
+        lastMoveAt_ = map.Now();
+    return move;
 }
 
 int AutoPlayer::NextKey()

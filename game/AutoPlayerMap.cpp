@@ -183,7 +183,7 @@ bool AutoPlayerMap::CanStand(int column, int row, long long from, long long unti
         return false;
     for (const EnemyThreat& threat : cell.threats) {
         // Soon: it may also be standing there by the time he lands.
-        const long long threatUntil = soon ? kForever : threat.decision + threat.length + kSafetyMargin;
+        const long long threatUntil = soon && !bold_ ? kForever : threat.decision + threat.length + kSafetyMargin;
         if (Overlaps(from - kSafetyMargin, until, threat.decision - kSafetyMargin, threatUntil))
             return false;
     }
