@@ -16,8 +16,10 @@ constexpr int kUnknownWayHome = 24;
 // A fish on the way is worth taking first when it costs at most this many
 // steps more than going home at once.
 constexpr int kSecondFishDetour = 4;
-// Standing still this long (ms) makes the autoplayer bold.
+// Standing still this long (ms) makes the autoplayer bold, and then
+// desperate.
 constexpr long long kBoldAfter = 5000;
+constexpr long long kDesperateAfter = 15000;
 
 bool IsFish(int kind) { return kind == ITEM_FISH || kind == ITEM_MARLIN; }
 
@@ -155,7 +157,10 @@ int AutoPlayer::NextMove()
     map.Observe();
     if (lastMoveAt_ < 0 || lastMoveAt_ > map.Now())
         lastMoveAt_ = map.Now();
-    map.SetBold(map.Now() - lastMoveAt_ > kBoldAfter);
+    const long long still = map.Now() - lastMoveAt_;
+    map.SetBoldness(still > kDesperateAfter ? AutoPlayerMap::kDesperate
+                    : still > kBoldAfter    ? AutoPlayerMap::kBold
+                                            : AutoPlayerMap::kCautious);
     SearchStart start;
     start.column = theHero->column;
     start.row = theHero->row;

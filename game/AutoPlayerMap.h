@@ -43,8 +43,10 @@ public:
     // landing).
     bool CanStand(int column, int row, long long from, long long until, bool soon) const;
     // Bold: an enemy counts only while it may be in the air or standing
-    // on the cell, not for every moment it might still decide to jump there.
-    void SetBold(bool bold) { bold_ = bold; }
+    // on the cell, not for every moment it might still decide to jump there;
+    // desperate: only the cells enemies stand on or jump to now count.
+    enum Boldness { kCautious, kBold, kDesperate };
+    void SetBoldness(Boldness boldness) { boldness_ = boldness; }
 
 private:
     void ObserveFloes();
@@ -56,5 +58,5 @@ private:
     long long now_ = 0;
     long long helmetUntil_ = 0;
     long long freezeUntil_ = 0;
-    bool bold_ = false;
+    Boldness boldness_ = kCautious;
 };
