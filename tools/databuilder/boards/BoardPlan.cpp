@@ -35,7 +35,7 @@ constexpr Rise kDrifting{{0, 0, 1}, {2, 3, 4}};
 constexpr Rise kMines{{0, 0, 1}, {3, 4, 5}};
 constexpr Rise kEnemies1{{0, 1, 1}, {2, 3, 3}};
 constexpr Rise kEnemies2{{0, 0, 1}, {1, 2, 2}};
-constexpr Rise kNudeTime1{{8, 7, 6}, {5, 4, 3}};
+constexpr Rise kNudeTime1{{8, 7, 6}, {5, 4, 4}};
 constexpr float kSlack[kDifficulties] = {3.2f, 3.4f, 3.8f};
 
 // Whether the bonus has been shown by its demonstration board yet.
