@@ -16,6 +16,10 @@ constexpr int kUnknownWayHome = 24;
 // A fish on the way is worth taking first when it costs at most this many
 // steps more than going home at once.
 constexpr int kSecondFishDetour = 4;
+// Standing still this long (ms) makes the autoplayer bold, and then
+// desperate.
+constexpr long long kBoldAfter = 5000;
+constexpr long long kDesperateAfter = 15000;
 
 bool IsFish(int kind) { return kind == ITEM_FISH || kind == ITEM_MARLIN; }
 
@@ -151,12 +155,21 @@ int AutoPlayer::NextMove()
         return kWaitMove;
     AutoPlayerMap map;
     map.Observe();
+    if (lastMoveAt_ < 0 || lastMoveAt_ > map.Now())
+        lastMoveAt_ = map.Now();
+    const long long still = map.Now() - lastMoveAt_;
+    map.SetBoldness(still > kDesperateAfter ? AutoPlayerMap::kDesperate
+                    : still > kBoldAfter    ? AutoPlayerMap::kBold
+                                            : AutoPlayerMap::kCautious);
     SearchStart start;
     start.column = theHero->column;
     start.row = theHero->row;
     start.moveDuration = theHero->moveDuration;
     const ReachPlan plan = SearchReach(map, start);
-    return Decision(map, plan, *theHero).Move();
+    const int move = Decision(map, plan, *theHero).Move();
+    if (move != kWaitMove)
+        lastMoveAt_ = map.Now();
+    return move;
 }
 
 int AutoPlayer::NextKey()

@@ -15,6 +15,11 @@ public:
     int NextMove();
     // The arrow key of NextMove (VK_LEFT, VK_RIGHT, VK_DOWN or VK_UP), or 0.
     int NextKey();
+
+private:
+    // When the hero last moved: after a long wait he stops giving enemies
+    // a wide berth, since standing still only loses the clock.
+    long long lastMoveAt_ = -1;
 };
 
 // Holds `key` down and lets the other arrow keys go; 0 lets all go.

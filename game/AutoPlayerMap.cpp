@@ -181,9 +181,11 @@ bool AutoPlayerMap::CanStand(int column, int row, long long from, long long unti
         return true;
     if (cell.enemy)
         return false;
+    if (boldness_ == kDesperate)
+        return true;
     for (const EnemyThreat& threat : cell.threats) {
         // Soon: it may also be standing there by the time he lands.
-        const long long threatUntil = soon ? kForever : threat.decision + threat.length + kSafetyMargin;
+        const long long threatUntil = soon && boldness_ == kCautious ? kForever : threat.decision + threat.length + kSafetyMargin;
         if (Overlaps(from - kSafetyMargin, until, threat.decision - kSafetyMargin, threatUntil))
             return false;
     }

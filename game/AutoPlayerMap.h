@@ -42,6 +42,11 @@ public:
     // ahead only an enemy in the air does (the plan is made again on every
     // landing).
     bool CanStand(int column, int row, long long from, long long until, bool soon) const;
+    // Bold: an enemy counts only while it may be in the air or standing
+    // on the cell, not for every moment it might still decide to jump there;
+    // desperate: only the cells enemies stand on or jump to now count.
+    enum Boldness { kCautious, kBold, kDesperate };
+    void SetBoldness(Boldness boldness) { boldness_ = boldness; }
 
 private:
     void ObserveFloes();
@@ -53,4 +58,5 @@ private:
     long long now_ = 0;
     long long helmetUntil_ = 0;
     long long freezeUntil_ = 0;
+    Boldness boldness_ = kCautious;
 };

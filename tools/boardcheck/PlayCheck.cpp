@@ -16,6 +16,9 @@ BoardPlayResult PlayCheck(HeadlessWorld& world, const BoardDescription& board, i
         const LevelRun run = world.Play(board, number, difficulty, static_cast<unsigned>(seed));
         ++result.seeds;
         livesLost += run.livesLost;
+        result.drowned += run.drowned;
+        result.killedByEnemy += run.killedByEnemy;
+        result.timedOut += run.timedOut ? 1 : 0;
         if (run.Passed(result.scripted)) {
             ++result.passed;
             timeUsed += run.timeUsed;
@@ -34,7 +37,9 @@ std::string DescribePlay(const BoardPlayResult& result)
         std::snprintf(line, sizeof line, "scripted: %s in %d of %d seeds", "played out with its bonus taken",
                       result.passed, result.seeds);
     else
-        std::snprintf(line, sizeof line, "won in time in %d of %d seeds, %.1f s of %d s used, %.2f lives lost",
-                      result.passed, result.seeds, result.meanTimeUsed, result.timeLimit, result.meanLivesLost);
+        std::snprintf(line, sizeof line, "won in time in %d of %d seeds, %.1f s of %d s used, %.2f lives lost"
+                      " (drowned %d, to enemies %d, out of time %d)",
+                      result.passed, result.seeds, result.meanTimeUsed, result.timeLimit, result.meanLivesLost,
+                      result.drowned, result.killedByEnemy, result.timedOut);
     return line;
 }

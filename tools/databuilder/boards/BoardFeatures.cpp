@@ -39,8 +39,9 @@ std::vector<MapCell> Pick(const std::vector<MapCell>& far, int count, int stride
 
 void PlaceMines(MapSketch& map, const BoardPlan& plan)
 {
-    // Most mines are bare; some carry a bait the hero must be quick to take.
-    const char baits[] = {'B', 'Q', 'B', 'C', 'B', plan.number > 8 ? 'b' : 'Q', 'B', 'L'};
+    // Most mines are bare; some carry a bait the hero must be quick to take,
+    // never a fish: one lost with its mine could leave the quota short.
+    const char baits[] = {'B', 'C', 'B', 'L', 'B', plan.number > 8 ? 'b' : 'C', 'B', 'C'};
     int placed = 0;
     MapSketch withoutMines = map;
     for (const MapCell& cell : map.PlainByDistance()) {

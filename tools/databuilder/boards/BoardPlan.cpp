@@ -27,16 +27,16 @@ struct Rise {
     }
 };
 
-constexpr Rise kQuota{{3, 4, 5}, {8, 12, 16}};
-constexpr Rise kSinking{{0, 1, 2}, {4, 8, 11}};
-constexpr Rise kLifeTime{{24, 20, 18}, {14, 9, 6}};
-constexpr Rise kBreakTime{{4, 5, 5}, {7, 9, 11}};
+constexpr Rise kQuota{{3, 4, 5}, {8, 12, 14}};
+constexpr Rise kSinking{{0, 1, 2}, {4, 7, 9}};
+constexpr Rise kLifeTime{{24, 20, 18}, {14, 11, 10}};
+constexpr Rise kBreakTime{{4, 5, 5}, {7, 8, 9}};
 constexpr Rise kDrifting{{0, 0, 1}, {2, 3, 4}};
-constexpr Rise kMines{{0, 0, 1}, {3, 5, 7}};
-constexpr Rise kEnemies1{{0, 1, 1}, {2, 4, 6}};
-constexpr Rise kEnemies2{{0, 0, 1}, {1, 2, 3}};
-constexpr Rise kNudeTime1{{8, 7, 6}, {5, 4, 3}};
-constexpr float kSlack[kDifficulties] = {3.2f, 3.0f, 2.8f};
+constexpr Rise kMines{{0, 0, 1}, {3, 4, 5}};
+constexpr Rise kEnemies1{{0, 1, 1}, {2, 3, 3}};
+constexpr Rise kEnemies2{{0, 0, 1}, {1, 2, 2}};
+constexpr Rise kNudeTime1{{8, 7, 6}, {5, 4, 4}};
+constexpr float kSlack[kDifficulties] = {3.2f, 3.4f, 3.8f};
 
 // Whether the bonus has been shown by its demonstration board yet.
 bool Introduced(int bonus, int number)
@@ -96,10 +96,10 @@ BoardPlan PlanBoard(int number, int difficulty)
     plan.bonuses[BONUS_SUPER_HEROE] = Introduced(BONUS_SUPER_HEROE, number) && number % 2 == 1 ? 1 : 0;
 
     if (number == kBoardsPerDifficulty) {
-        // The finale: every hazard at once, and more enemies than anywhere.
-        plan.enemies[0] += 1;
-        plan.enemies[1] += 1;
+        // The finale: every hazard at once, the fish as far as they go.
         plan.reach = 5;
+        // Its far fish and narrow ways take longer than the table allows.
+        plan.timeSlack *= 1.3f;
     }
     return plan;
 }

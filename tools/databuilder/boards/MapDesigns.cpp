@@ -147,7 +147,10 @@ void StormFragments(MapSketch& map, const BoardPlan& plan, Dice& dice)
     HomeShelf(map, 3);
     const MapCell targets[] = {{1, 1 + dice.Below(2)}, {10, 1 + dice.Below(2)}, {5 + dice.Below(2), 1}};
     for (const MapCell& target : targets) {
-        MapCell at{5 + dice.Below(2), 8};
+        // Each path leaves the shelf on its own side, so that no single
+        // neck (an enemy or a sunk floe in it) cuts off the whole field.
+        const int leave = 5 + dice.Below(2);
+        MapCell at{target.column < 5 ? 3 : target.column > 6 ? 8 : leave, 8};
         while (at.row > target.row || at.column != target.column) {
             map.Floe(at.column, at.row);
             // Two steps one way, then down: a staircase.
