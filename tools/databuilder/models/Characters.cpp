@@ -43,11 +43,11 @@ Pictures WifeSkins()
 std::vector<FolderFileEntry> EnemyMeshes()
 {
     std::vector<FolderFileEntry> meshes;
-    const std::vector<CreatureSpec> specs = EnemySpecs();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    const std::vector<CreatureLook> looks = EnemyLooks();
+    for (std::size_t i = 0; i < looks.size(); ++i) {
         const EnemyClips& clips = AllEnemyClips()[i];
         meshes.push_back({clips.name + ".OBG",
-                          EncodeModel(*BuildCreature(specs[i]), CreatureMotion(specs[i], clips), clips.FrameCount(), skinMaterial)});
+                          EncodeModel(*BuildCreature(looks[i]), CreatureMotion(looks[i], clips), clips.FrameCount(), skinMaterial)});
     }
     return meshes;
 }
@@ -55,10 +55,10 @@ std::vector<FolderFileEntry> EnemyMeshes()
 Pictures EnemySkins()
 {
     Pictures skins;
-    for (const CreatureSpec& spec : EnemySpecs()) {
-        Image skin = CreatureSkin(spec.colours);
-        skins.push_back(Skin(spec.name + "_FROZEN.DDS", Frozen(skin, spec.colours.seed)));
-        skins.push_back(Skin(spec.name + "_SKIN.DDS", std::move(skin)));
+    for (const CreatureLook& look : EnemyLooks()) {
+        Image skin = CreatureSkin(look.colours);
+        skins.push_back(Skin(look.name + "_FROZEN.DDS", Frozen(skin, look.colours.seed)));
+        skins.push_back(Skin(look.name + "_SKIN.DDS", std::move(skin)));
     }
     return skins;
 }

@@ -60,7 +60,7 @@ struct CreatureColours {
     unsigned seed = 1;
 };
 
-struct CreatureSpec {
+struct CreatureLook {
     std::string name; // the object definition name
     D3DXVECTOR3 bodyJoint;
     ShapeParts body;
@@ -75,12 +75,12 @@ struct CreatureSpec {
     CreatureColours colours;
 };
 
-std::unique_ptr<ModelNode> BuildCreature(const CreatureSpec& spec);
-Timeline CreatureMotion(const CreatureSpec& spec, const EnemyClips& clips);
+std::unique_ptr<ModelNode> BuildCreature(const CreatureLook& look);
+Timeline CreatureMotion(const CreatureLook& look, const EnemyClips& clips);
 Image CreatureSkin(const CreatureColours& colours);
 
 // The seven enemies, in the order of AllEnemyClips().
-std::vector<CreatureSpec> EnemySpecs();
+std::vector<CreatureLook> EnemyLooks();
 
 // Shape helpers the descriptions share: a pair of eyes looking forward.
 void AddEyes(MeshBuilder& mesh, const D3DXVECTOR3& centre, float apart, float radius);
