@@ -14,11 +14,12 @@
 #include <algorithm>
 #include <limits>
 
-std::int32_t timeBonusAllowed = 1;
-std::int32_t timeBonus = 0;
-std::int32_t tallyAfterTime = 0;
-std::int32_t tallyAfterEnemies = 0;
-std::int32_t tallyAfterDiamonds = 0;
+LevelTally levelTally;
+std::int32_t& timeBonusAllowed = levelTally.timeBonusAllowed;
+std::int32_t& timeBonus = levelTally.timeBonus;
+std::int32_t& tallyAfterTime = levelTally.tallyAfterTime;
+std::int32_t& tallyAfterEnemies = levelTally.tallyAfterEnemies;
+std::int32_t& tallyAfterDiamonds = levelTally.tallyAfterDiamonds;
 
 namespace {
 
@@ -214,18 +215,6 @@ void ResetLevelState()
 {
     EndLevel();
     ResetBoard();
-    levelNumber = 1;
-    firstLevel = 1;
-    score = 0;
-    livesCarried = 3;
-    livesAtLevelStart = 3;
-    killedEnemies = 0;
-    largeDiamonds = 0;
-    gameClock = 0;
-    levelEndTime = 0;
-    timeBonusAllowed = 1;
-    timeBonus = 0;
-    tallyAfterTime = 0;
-    tallyAfterEnemies = 0;
-    tallyAfterDiamonds = 0;
+    levelCounters = LevelCounters{};
+    levelTally = LevelTally{};
 }

@@ -4,13 +4,23 @@
 
 #include <cstdint>
 
-// 1 at level start; 0 once a time-out death restarted the level clock.
-extern std::int32_t timeBonusAllowed;
-// The level-end tally: the score after each of its three stages.
-extern std::int32_t timeBonus;
-extern std::int32_t tallyAfterTime;
-extern std::int32_t tallyAfterEnemies;
-extern std::int32_t tallyAfterDiamonds;
+struct LevelTally {
+    // 1 at level start; 0 once a time-out death restarted the level clock.
+    std::int32_t timeBonusAllowed = 1;
+    // The level-end tally: the score after each of its three stages.
+    std::int32_t timeBonus = 0;
+    std::int32_t tallyAfterTime = 0;
+    std::int32_t tallyAfterEnemies = 0;
+    std::int32_t tallyAfterDiamonds = 0;
+};
+extern LevelTally levelTally;
+
+// The fields under the names the rest of the game uses.
+extern std::int32_t& timeBonusAllowed;
+extern std::int32_t& timeBonus;
+extern std::int32_t& tallyAfterTime;
+extern std::int32_t& tallyAfterEnemies;
+extern std::int32_t& tallyAfterDiamonds;
 
 constexpr std::int32_t kLastLevel = 36;
 
