@@ -56,8 +56,9 @@ std::string ProfileBytes()
 
 } // namespace
 
-UserProfile profiles[kProfileCount];
-std::int32_t currentUser = -1;
+ProfileState profileState;
+UserProfile (&profiles)[kProfileCount] = profileState.profiles;
+std::int32_t& currentUser = profileState.currentUser;
 
 bool IsNameEmpty(const std::int32_t (&nameCodes)[kNameLength])
 {
@@ -97,9 +98,7 @@ void ReadProfileFile(FILE* file)
 
 void ReadProfiles()
 {
-    for (UserProfile& profile : profiles)
-        profile = UserProfile{};
-    currentUser = -1;
+    profileState = ProfileState{};
     if (FILE* file = OpenSaveFile(kProfilesFile)) {
         ReadProfileFile(file);
         std::fclose(file);

@@ -23,9 +23,16 @@ struct UserProfile {
     std::int32_t checkpointLives = -1;
 };
 
-extern UserProfile profiles[kProfileCount];
-// Index of the current profile, -1 when there is none.
-extern std::int32_t currentUser;
+struct ProfileState {
+    UserProfile profiles[kProfileCount];
+    // Index of the current profile, -1 when there is none.
+    std::int32_t currentUser = -1;
+};
+extern ProfileState profileState;
+
+// The fields under the names the rest of the game uses.
+extern UserProfile (&profiles)[kProfileCount];
+extern std::int32_t& currentUser;
 
 bool IsNameEmpty(const std::int32_t (&nameCodes)[kNameLength]);
 

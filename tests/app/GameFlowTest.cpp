@@ -9,6 +9,7 @@
 #include "game/Board.h"
 #include "game/Heroe.h"
 #include "game/HeroControl.h"
+#include "game/GameReset.h"
 #include "game/Level.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -31,21 +32,17 @@ protected:
     {
         ResetPlatformState();
         ResetRenderGlobals();
-        ResetGameFlow();
+        ResetGameState();
         InstallGameFlow();
-        ResetLevelState();
         mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
         mainMenu.continueEnabled = 0;
-        for (UserProfile& p : profiles)
-            p = UserProfile{};
-        currentUser = -1;
         SetClock(&clock);
         // The play frame draws the world.
         ASSERT_TRUE(recording.Open());
     }
     void TearDown() override
     {
-        ResetLevelState();
+        ResetGameState();
         recording.Close();
         ResetPlatformState();
     }

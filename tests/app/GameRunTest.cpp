@@ -7,6 +7,7 @@
 #include "app/state/GameState.h"
 #include "app/state/Profiles.h"
 #include "app/state/SaveFile.h"
+#include "game/GameReset.h"
 #include "game/Level.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -129,13 +130,11 @@ protected:
     {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
-        ResetSaveFiles();
         ResetPlatformState();
         ResetGraphicsHooks();
         ResetRenderGlobals();
-        ResetGameFlow();
+        ResetGameState();
         InstallGameFlow();
-        ResetLevelState();
         mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
         mainMenu.continueEnabled = 0;
         SetWindowSystem(&windows);
@@ -154,7 +153,7 @@ protected:
         SetRuntimeProbeSource(nullptr);
         ResetGraphicsHooks();
         ResetPlatformState();
-        ResetLevelState();
+        ResetGameState();
         std::filesystem::current_path(previous);
     }
 

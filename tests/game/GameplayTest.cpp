@@ -5,10 +5,8 @@
 #include "app/state/Profiles.h"
 #include "game/Board.h"
 #include "game/BoardLoader.h"
-#include "game/Level.h"
-#include "game/PlacementSeed.h"
+#include "game/GameReset.h"
 #include "platform/PlatformState.h"
-#include "platform/GameRandom.h"
 #include "render/BackgroundObjects.h"
 #include "render/device/DetailLevel.h"
 #include "render/device/DrawLists.h"
@@ -97,20 +95,14 @@ std::unique_ptr<CMesh> WaterPlane(float width, int cells)
 
 void ResetGameplayGlobals()
 {
-    ResetLevelState();
+    ResetGameState();
     DestroyWater();
     DeleteAllModelsAndMeshes();
     ResetResourceState();
     ClearFrameLists();
     SetDynamicObjectHooks({});
     SetCurrentVertexBuffer(nullptr);
-    ResetGameFlow();
-    for (UserProfile& profile : profiles)
-        profile = UserProfile{};
-    currentUser = -1;
     detailLevel = 1;
-    placementSeed = 0;
-    SetGameRandState(1);
     SetWaterLevel(-9.0f);
     waterColor = 0xFFFFFFFF;
 }

@@ -1,12 +1,9 @@
 #include "ScreenTestSupport.h"
 
 #include "app/GameFlow.h"
-#include "app/state/DisplaySetup.h"
 #include "app/state/GameState.h"
-#include "app/state/HighScores.h"
-#include "app/state/Profiles.h"
 #include "audio/Sound.h"
-#include "game/Level.h"
+#include "game/GameReset.h"
 #include "render/device/DetailLevel.h"
 #include "render/device/RenderGlobals.h"
 #include "resources/TextureSet.h"
@@ -30,14 +27,8 @@ const char* const screenTextureNames[] = {
 void ScreenTest::SetUp()
 {
     PictureTest::SetUp();
-    ResetGameFlow();
+    ResetGameState();
     InstallGameFlow();
-    ResetLevelState();
-    for (UserProfile& profile : profiles)
-        profile = UserProfile{};
-    currentUser = -1;
-    highScores.clear();
-    displaySetup = DisplaySetup{};
     detailLevel = 1;
     effectVolume = 255;
     playedSounds.clear();
