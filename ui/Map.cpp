@@ -49,32 +49,7 @@ void CGMap::Draw(std::span<const MapCell> fishCells, const MapCell* heroCell)
     }
 }
 
-void CGMap::Release()
+void CGMap::ListParts(CGScreenParts& parts)
 {
-    framePicture.Release();
-    for (int i = 0; i < kCells; ++i) {
-        heroDots[i].Release();
-        itemDots[i].Release();
-    }
-    mapTexture.Release();
-}
-
-bool CGMap::Suspend()
-{
-    framePicture.Suspend();
-    for (int i = 0; i < kCells; ++i) {
-        heroDots[i].Suspend();
-        itemDots[i].Suspend();
-    }
-    return mapTexture.Suspend();
-}
-
-bool CGMap::Resume()
-{
-    if (!framePicture.Resume())
-        return false;
-    for (int i = 0; i < kCells; ++i)
-        if (!heroDots[i].Resume() || !itemDots[i].Resume())
-            return false;
-    return mapTexture.Resume();
+    parts.Add(framePicture).Add(heroDots).Add(itemDots).Add(mapTexture);
 }

@@ -2,6 +2,7 @@
 // CGMap: the minimap of the board in the HUD. Board row 0 is at the bottom,
 // row 11 at the top, column 0 at the left.
 #include "render/pictures/BackPicture.h"
+#include "ui/ScreenParts.h"
 #include "ui/ScreenTexture.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ struct MapCell {
     int row;
 };
 
-class CGMap {
+class CGMap : public CGPartGroup {
 public:
     static constexpr int kBoardSize = 12;
     static constexpr int kCells = kBoardSize * kBoardSize;
@@ -22,9 +23,7 @@ public:
     // The frame, a dot for each fish and marlin cell, and the hero's dot;
     // cells outside the board are not shown. Nothing without "MAP.DDS".
     void Draw(std::span<const MapCell> fishCells, const MapCell* heroCell);
-    void Release();
-    bool Suspend();
-    bool Resume();
+    void ListParts(CGScreenParts& parts) override;
 
     // The dot index of a board cell (column·12 + screen row), -1 outside the board.
     static int DotIndex(const MapCell& cell);

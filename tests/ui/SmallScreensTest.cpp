@@ -111,6 +111,26 @@ TEST_F(SmallScreensTest, TheMinimapShowsFishCellsWithBoardRowZeroAtTheBottom)
     EXPECT_EQ(CGMap::DotIndex({4, 12}), -1);
 }
 
+TEST_F(SmallScreensTest, TheMinimapRemakesTheFrameAndEveryDotAfterALostDevice)
+{
+    const auto every = [](const CGBackPicture (&dots)[CGMap::kCells], bool made) {
+        return std::all_of(std::begin(dots), std::end(dots),
+                           [made](const CGBackPicture& dot) { return dot.HasVertexBuffer() == made; });
+    };
+    ASSERT_TRUE(every(minimap.heroDots, true) && every(minimap.itemDots, true));
+    EXPECT_TRUE(minimap.Suspend());
+    EXPECT_FALSE(minimap.framePicture.HasVertexBuffer());
+    EXPECT_TRUE(every(minimap.heroDots, false));
+    EXPECT_TRUE(every(minimap.itemDots, false));
+    EXPECT_EQ(minimap.mapTexture.Get()->texture, nullptr);
+
+    EXPECT_TRUE(minimap.Resume());
+    EXPECT_TRUE(minimap.framePicture.HasVertexBuffer());
+    EXPECT_TRUE(every(minimap.heroDots, true));
+    EXPECT_TRUE(every(minimap.itemDots, true));
+    EXPECT_NE(minimap.mapTexture.Get()->texture, nullptr);
+}
+
 TEST_F(SmallScreensTest, TheCursorStartsTopLeftAndFollowsOnlyAMovingMouse)
 {
     EXPECT_EQ(mouseCursor.picture.left, 0);
