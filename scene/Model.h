@@ -6,6 +6,7 @@
 #include "platform/graphics/Graphics.h"
 #include "scene/MeshTypes.h"
 
+#include <cfloat>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -103,8 +104,13 @@ private:
 
 // The shared result of hit tests: set when a triangle was hit nearer than
 // the nearest hit so far. A picking pass starts with ResetHitTest.
-extern int modelHitFlag;
-extern float modelHitDistance;
+struct ModelHitTest {
+    int modelHitFlag = 0;
+    float modelHitDistance = FLT_MAX;
+};
+extern ModelHitTest modelHitTest;
+extern int& modelHitFlag;
+extern float& modelHitDistance;
 void ResetHitTest();
 
 // Around a device reset: every model of modelMap in key order. Restoring

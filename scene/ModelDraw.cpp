@@ -6,17 +6,13 @@
 #include "scene/Mesh.h"
 #include "scene/Model.h"
 
-#include <cfloat>
 #include <cstring>
 
-int modelHitFlag = 0;
-float modelHitDistance = FLT_MAX;
+ModelHitTest modelHitTest;
+int& modelHitFlag = modelHitTest.modelHitFlag;
+float& modelHitDistance = modelHitTest.modelHitDistance;
 
-void ResetHitTest()
-{
-    modelHitFlag = 0;
-    modelHitDistance = FLT_MAX;
-}
+void ResetHitTest() { modelHitTest = ModelHitTest{}; }
 
 namespace {
 
