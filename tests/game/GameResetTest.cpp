@@ -105,6 +105,8 @@ TEST_F(GameResetTest, ForgetsASaveFileThatCouldNotBeRead)
 
     ResetGameState();
 
+    // Start-up reads the files again: the folder is gone, so the table can be saved.
+    ReadHighScores();
     EXPECT_TRUE(WriteHighScores());
     EXPECT_TRUE(std::filesystem::is_regular_file("hs.ils"));
 }
