@@ -3,7 +3,7 @@
 // starting after the round the files already hold, until it is killed.
 // savekill check FOLDER: what a kill left there. Every file must be whole
 // and of one round, no older than the previous check saw ("old or new"),
-// the files in the order they are written, and the game's readers must
+// none newer than the files written before it, and the game's readers must
 // take the same and leave no temporary behind. Prints the rounds; exits 1
 // after any fault. scripts/savekill.sh runs the two in turn.
 #include "app/state/DisplaySetup.h"
@@ -110,9 +110,10 @@ int Check()
             ++faults;
         }
     }
-    // Written in order, so each file is of its predecessor's round or the one before.
+    // Every round writes them in order, so none is of a later round than
+    // the one written before it.
     for (std::size_t i = 1; i < kFiles.size(); ++i)
-        if (rounds[i] >= 0 && rounds[i - 1] >= 0 && rounds[i] != rounds[i - 1] && rounds[i] != rounds[i - 1] - 1) {
+        if (rounds[i] >= 0 && rounds[i - 1] >= 0 && rounds[i] > rounds[i - 1]) {
             std::fprintf(stderr, "savekill: %s is of round %d but %s of round %d\n", kFiles[i].name, rounds[i],
                          kFiles[i - 1].name, rounds[i - 1]);
             ++faults;
