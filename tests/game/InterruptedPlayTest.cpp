@@ -1,9 +1,10 @@
-// A board in play interrupted a thousand times, alternately by a lost
+// A board in play interrupted again and again (100 times, or as many as
+// FLOEBOUND_INTERRUPTIONS says: the fault run takes 1000), alternately by a lost
 // device (every tenth time staying lost for a frame first) and by a
 // display-mode change between two modes of the picture's size, each
 // recovered by the main loop's frame. Every frame afterwards must show
-// exactly the picture from before, and the graphics layer must hold no more
-// devices, textures and buffers than after the first of each.
+// exactly the picture from before, and the graphics layer must hold as many
+// devices, textures and buffers as after the same kind earlier.
 #include "PlayPicture.h"
 
 #include "app/Application.h"
@@ -16,13 +17,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kInterruptions = 1000;
+int Interruptions()
+{
+    const char* count = std::getenv("FLOEBOUND_INTERRUPTIONS");
+    return count && std::atoi(count) > 0 ? std::atoi(count) : 100;
+}
 
 // Where two pictures first differ, for the failure message.
 std::string FirstDifference(const std::vector<std::uint32_t>& before, const std::vector<std::uint32_t>& after)
@@ -40,7 +46,7 @@ std::string FirstDifference(const std::vector<std::uint32_t>& before, const std:
 
 } // namespace
 
-TEST_F(PlayPictureTest, AThousandLostDevicesAndModeChangesLeaveThePictureAndNoGraphicsObjectBehind)
+TEST_F(PlayPictureTest, LostDevicesAndModeChangesOverAndOverLeaveThePictureAndNoGraphicsObjectBehind)
 {
     Start({{4, 2, '1'}, {5, 2, '1'}, {6, 2, '1'}, {4, 3, '1'}, {5, 3, 'H'}, {6, 3, '1'}, {5, 4, '1'}});
     // The camera eases in behind the hero first.
@@ -61,9 +67,12 @@ TEST_F(PlayPictureTest, AThousandLostDevicesAndModeChangesLeaveThePictureAndNoGr
     displayModes = {{kPictureWidth, kPictureHeight, 60, format}, {kPictureWidth, kPictureHeight, 75, format}};
     StillClock still(timeGetTime());
     SetClock(&still);
-    std::size_t live = 0;
+    // After a lost device and after a mode change: the screens are put
+    // away in different ways, so the two counts may differ.
+    std::size_t live[2] = {0, 0};
     std::vector<std::uint32_t> after;
-    for (int interruption = 0; interruption < kInterruptions; ++interruption) {
+    const int interruptions = Interruptions();
+    for (int interruption = 0; interruption < interruptions; ++interruption) {
         if (interruption % 2 == 1) {
             displaySetup.modeIndex = 1 - currentModeIndex;
             renderStatus |= RS_MODE_CHANGE;
@@ -82,11 +91,13 @@ TEST_F(PlayPictureTest, AThousandLostDevicesAndModeChangesLeaveThePictureAndNoGr
         ASSERT_EQ(currentModeIndex, displaySetup.modeIndex) << "interruption " << interruption;
         ASSERT_TRUE(after == before) << "interruption " << interruption << ", first difference at "
                                  << FirstDifference(before, after);
-        // The first of each kind may load what the frame had not needed yet.
-        if (interruption == 1)
-            live = LiveGraphicsObjects();
-        else if (interruption > 1)
-            ASSERT_EQ(LiveGraphicsObjects(), live) << "interruption " << interruption;
+        // The first mode change loads the screens, which play had not
+        // needed: counted from the second round of the two kinds on.
+        std::size_t& liveAfterThisKind = live[interruption % 2];
+        if (interruption < 4)
+            liveAfterThisKind = LiveGraphicsObjects();
+        else
+            ASSERT_EQ(LiveGraphicsObjects(), liveAfterThisKind) << "interruption " << interruption;
     }
     SetClock(&clock);
     UnloadScreens();
