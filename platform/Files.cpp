@@ -251,5 +251,14 @@ bool WriteFileAtomically(std::string_view gamePath, const void* data, std::size_
         ::unlink(temporary.c_str());
         return false;
     }
+    // The rename itself lives in the folder: flushed too, so that a power
+    // cut cannot bring the old file back. The new file is in place already.
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
     return true;
 }

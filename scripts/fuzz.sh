@@ -5,7 +5,9 @@
 # the content builder's data folder when build/tools/floebound-data exists,
 # and what earlier runs added (build-fuzz/corpus/TARGET). Any crash, leak,
 # undefined behaviour, timeout or running out of memory fails the script;
-# the input that did it is kept in build-fuzz/artifacts/TARGET/.
+# the input that did it is kept in build-fuzz/artifacts/TARGET/. With
+# FUZZ_FIGURES set to a file, a table row (date, target, seconds, runs,
+# coverage) is added to it for every clean run (docs/fuzz-runs.md).
 #   scripts/fuzz.sh [SECONDS [TARGET...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +20,12 @@ seedFolder="$PWD/fuzz/seeds"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DFLOEBOUND_FUZZ=ON -DFLOEBOUND_TESTS=OFF -DFLOEBOUND_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzz_targets
+# Only the targets asked for, when some are.
+buildTargets=(fuzz_targets)
+if [ $# -gt 0 ]; then
+  buildTargets=("${@/#/fuzz_}")
+fi
+cmake --build "$build" -j"$(nproc)" --target "${buildTargets[@]}"
 
 # Files of the data folder as seeds, each kind to the targets that read it.
 # Large pictures and archives only slow the mutations down, so they stay out.
@@ -89,5 +96,8 @@ for target in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1)
   echo "fuzz: $target ok, $runs runs, $coverage, corpus $(find "$corpus" -type f | wc -l) new inputs"
+  if [ -n "${FUZZ_FIGURES:-}" ]; then
+    echo "| $(date -u +%Y-%m-%d) | $target | $seconds | $runs | ${coverage:-} | none |" >>"$FUZZ_FIGURES"
+  fi
 done
 exit $status

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Devices, textures and buffers not yet destroyed, whatever made them.
+std::size_t liveObjects = 0;
+
 bool IsDepthFormat(D3DFORMAT format)
 {
     return format == D3DFMT_D24S8 || format == D3DFMT_D24X8 || format == D3DFMT_D16;
@@ -44,20 +47,25 @@ bool Normalise(D3DPRESENT_PARAMETERS& p)
 
 } // namespace
 
+std::size_t LiveGraphicsObjects() { return liveObjects; }
+
 CDeviceResource::CDeviceResource(CDevice* owner, D3DPOOL pool) : owner_(owner), pool_(pool)
 {
     owner_->Register(this);
+    ++liveObjects;
 }
 
 CDeviceResource::~CDeviceResource()
 {
     if (owner_)
         owner_->Unregister(this);
+    --liveObjects;
 }
 
 CDevice::CDevice(std::unique_ptr<IRenderBackend> backend, const D3DPRESENT_PARAMETERS& parameters)
     : backend_(std::move(backend)), parameters_(parameters)
 {
+    ++liveObjects;
 }
 
 HRESULT CDevice::Create(std::unique_ptr<IRenderBackend> backend, DWORD behaviourFlags,
@@ -90,6 +98,7 @@ CDevice::~CDevice()
     // Whatever the game still holds keeps working on its own memory.
     for (CDeviceResource* resource : std::vector<CDeviceResource*>(resources_.begin(), resources_.end()))
         resource->Detach();
+    --liveObjects;
 }
 
 void CDevice::ResetState()

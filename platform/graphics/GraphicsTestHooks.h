@@ -4,6 +4,7 @@
 // and read back the picture the device drew.
 #include "platform/graphics/Interfaces.h"
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -41,6 +42,10 @@ void SetDirect3DCreateFails(bool fails);
 // row first; also what the game's screenshots are made of. The recording
 // backend has no pixels and returns E_NOTIMPL.
 HRESULT ReadBackBuffer(IDirect3DDevice8* device, std::vector<DWORD>* pixels, UINT* width, UINT* height);
+
+// Devices, textures and buffers made and not yet destroyed, of either
+// backend: what a leak check counts.
+std::size_t LiveGraphicsObjects();
 
 // Every hook back to its default and the recorder emptied.
 void ResetGraphicsHooks();

@@ -5,6 +5,7 @@
 // ends, and the pixel where a world point lands.
 #include "PlayBoard.h"
 
+#include "platform/Clock.h"
 #include "platform/WinTypes.h"
 #include "platform/graphics/Graphics.h"
 
@@ -14,6 +15,19 @@
 #include <vector>
 
 class CMesh;
+
+// A clock that stands still, even when slept on: a display-mode change
+// pauses twice, which would move the world on between two pictures that
+// are to be compared.
+class StillClock final : public IClock {
+public:
+    explicit StillClock(DWORD now) : now_(now) {}
+    DWORD Milliseconds() override { return now_; }
+    void Sleep(DWORD) override {}
+
+private:
+    DWORD now_;
+};
 
 class PlayPictureTest : public PlayBoardTest {
 protected:

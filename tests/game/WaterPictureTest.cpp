@@ -80,18 +80,6 @@ protected:
 
 class WaterColourTest : public WaterPictureTest, public testing::WithParamInterface<WaterColourCase> {};
 
-// Sleeping does not move it: a display-mode change pauses twice, which
-// would move the world on between the two pictures.
-class StillClock final : public IClock {
-public:
-    explicit StillClock(DWORD now) : now_(now) {}
-    DWORD Milliseconds() override { return now_; }
-    void Sleep(DWORD) override {}
-
-private:
-    DWORD now_;
-};
-
 } // namespace
 
 TEST_P(WaterColourTest, TintsTheRipplesAndShowsWhatLiesBelowByTheColoursAlpha)
