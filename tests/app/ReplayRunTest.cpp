@@ -52,8 +52,7 @@ BoardDescription TinyBoard()
     return board;
 }
 
-// A fresh process as far as the game can tell.
-void ForgetTheLastRun()
+void ResetGame()
 {
     ResetSaveFiles();
     ResetPlatformState();
@@ -67,6 +66,14 @@ void ForgetTheLastRun()
     difficultyScreen.selectedEntry = 1;
 }
 
+// A fresh process as far as the game can tell, with the stand-ins'
+// definitions (kept in memory only) made again.
+void ForgetTheLastRun(const std::filesystem::path& folder)
+{
+    ResetGame();
+    ASSERT_TRUE(AddStandInObjects(folder, CLASS_ID_OTHER, StandInFrames::HeroAndWife));
+}
+
 class ReplayRunTest : public testing::Test {
 protected:
     void SetUp() override
@@ -76,12 +83,11 @@ protected:
         const std::string picture = EncodeDds(Image(4, 4, Hex(0xFFFFFF)), DdsFormat::A4R4G4B4);
         for (const char* name : {"MOUSECURSOR.DDS", "MAINMENU.DDS", "MAINMENU2.DDS"})
             dir.Write(std::string("Textures/") + name, picture);
-        ASSERT_TRUE(AddStandInObjects(dir.Path(), CLASS_ID_OTHER, StandInFrames::HeroAndWife));
         WriteBoards(TinyBoard());
     }
     void TearDown() override
     {
-        ForgetTheLastRun();
+        ResetGame();
         std::filesystem::current_path(previous);
     }
 
@@ -95,7 +101,7 @@ protected:
 
     Replay Record()
     {
-        ForgetTheLastRun();
+        ForgetTheLastRun(dir.Path());
         const std::string path = (dir.Path() / "run.replay").string();
         EXPECT_EQ(RecordGame(path, "0 1", RecordOptions{0}), 0);
         Replay replay;
@@ -106,7 +112,7 @@ protected:
 
     ReplayResult PlayBack(const Replay& replay)
     {
-        ForgetTheLastRun();
+        ForgetTheLastRun(dir.Path());
         return RunReplay(replay, ReplayMode::Headless);
     }
 
