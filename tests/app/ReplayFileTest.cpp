@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"another file", [](std::string& b) { b[0] = 'P'; }, "not a replay"},
         RejectCase{"newer version", [](std::string& b) { Put32(b, kVersionAt, 2); }, "version 2"},
         RejectCase{"cut in the start", [](std::string& b) { b.resize(kModeCountAt + 2); }, "ends in the middle"},
-        RejectCase{"cut in the items", [](std::string& b) { b.resize(kSecondItemAt + 7); }, "ends in the middle of a key"},
+        RejectCase{"cut in the items", [](std::string& b) { b.resize(kEndAt - 3); }, "ends in the middle of a frame check"},
         RejectCase{"cut in the end", [](std::string& b) { b.resize(b.size() - 1); }, "ends in the middle of a save file"},
         RejectCase{"too many modes", [](std::string& b) { Put32(b, kModeCountAt, 0x10000000); }, "display modes"},
         RejectCase{"huge save file", [](std::string& b) { Put32(b, kFirstSaveAt, 0x7FFFFFFF); }, "\"gu.gam\" claims"},

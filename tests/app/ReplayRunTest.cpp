@@ -64,6 +64,8 @@ void ResetGame()
     mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
     mainMenu.continueEnabled = 0;
     difficultyScreen.selectedEntry = 1;
+    enterUserName.name.ClearCodes();
+    enterUserName.name.cursorPosition = 0;
 }
 
 // A fresh process as far as the game can tell, with the stand-ins'
