@@ -38,7 +38,7 @@ namespace {
 
 constexpr const char* kWindowClass = "Floebound";
 
-bool StartUp(const char* commandLine, HWND* window, bool* deviceCreated)
+bool StartUp(const char* commandLine, const RunOptions& run, HWND* window, bool* deviceCreated)
 {
     std::uint32_t version = 0;
     char versionText[10];
@@ -53,7 +53,10 @@ bool StartUp(const char* commandLine, HWND* window, bool* deviceCreated)
 
     const CommandLine options = ParseCommandLine(commandLine);
     firstLevel = options.firstLevel;
-    ChooseSaveFolder();
+    if (run.saveFolder.empty())
+        ChooseSaveFolder();
+    else
+        UseSaveFolder(run.saveFolder);
     ReadDisplaySetup();
     placementSeed = timeGetTime();
 
@@ -106,7 +109,7 @@ void LoadGame()
     SetGameState(currentUser < 0 ? GS_ENTER_NAME : GS_MAIN_MENU);
 }
 
-void RunMainLoop(HWND window, MSG* message)
+void RunMainLoop(HWND window, MSG* message, const std::function<void()>& afterFrame)
 {
     lastFrameTick = timeGetTime();
     DWORD lastFrame = static_cast<DWORD>(lastFrameTick);
@@ -123,6 +126,8 @@ void RunMainLoop(HWND window, MSG* message)
         const DWORD sinceFrame = now - lastFrame;
         if (sinceFrame > kFrameInterval) {
             RunFrame(window);
+            if (afterFrame)
+                afterFrame();
             lastFrame = now;
             Sleep(kSleepAfterFrame);
         } else {
@@ -143,13 +148,13 @@ void SaveChanges()
 }
 
 // Returns whether a fatal graphics error ended the game.
-bool ShutDown(bool played, MSG* message)
+bool ShutDown(bool played, bool exitScreen, MSG* message)
 {
     if (soundEnabled)
         musicThread.Stop();
     // The closing picture needs the window: after the player closed it,
     // the game ends without showing it.
-    if (played && !(renderStatus & RS_FATAL) && GetGameWindow())
+    if (played && exitScreen && !(renderStatus & RS_FATAL) && GetGameWindow())
         ShowExitScreen(message);
     WriteDisplaySetup();
     DestroyWater();
@@ -172,7 +177,7 @@ bool ShutDown(bool played, MSG* message)
 
 } // namespace
 
-int RunGame(const char* commandLine)
+int RunGame(const char* commandLine, const RunOptions& run)
 {
     // Without a display the game would run unseen until killed.
     std::string problem;
@@ -183,7 +188,7 @@ int RunGame(const char* commandLine)
     }
     HWND window = nullptr;
     bool deviceCreated = false;
-    if (!StartUp(commandLine, &window, &deviceCreated))
+    if (!StartUp(commandLine, run, &window, &deviceCreated))
         return kExitFailure;
     MSG message{};
     const bool playable = deviceCreated && CheckMenuData();
@@ -192,14 +197,18 @@ int RunGame(const char* commandLine)
         ShowWindow(window);
         UpdateWindow(window);
         renderStatus &= ~0x06u;
-        PlayLogoSequence(&message);
+        if (run.logos)
+            PlayLogoSequence(&message);
         // Closing the window during the logos ends the game there.
         if (message.message != WM_QUIT) {
             LoadGame();
-            RunMainLoop(window, &message);
+            if (run.mainLoop)
+                run.mainLoop(window, &message);
+            else
+                RunMainLoop(window, &message, run.afterFrame);
         }
     }
-    const bool fatal = ShutDown(playable, &message);
+    const bool fatal = ShutDown(playable, run.exitScreen, &message);
     if (GetGameWindow())
         DestroyWindow(window);
     return playable && !fatal ? kExitSuccess : kExitFailure;

@@ -13,3 +13,5 @@ std::int32_t GameRand()
 }
 
 void SetGameRandState(std::uint32_t state) { randomState = state; }
+
+std::uint32_t GameRandState() { return randomState; }

@@ -7,5 +7,8 @@
 // 0 .. 32767.
 std::int32_t GameRand();
 
+// x as it stands: a replay starts from it and checks against it.
+std::uint32_t GameRandState();
+
 // Sets x, for tests that need a known sequence (1 is the start).
 void SetGameRandState(std::uint32_t state);

@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/InputHook.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 
@@ -11,14 +12,20 @@
 namespace {
 
 std::deque<MSG> messageQueue;
+IInputHook* inputHook = nullptr;
 
 class QueueSink final : public IEventSink {
 public:
     void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        PostMessage(window, message, wParam, lParam);
+        if (!inputHook || inputHook->Message(window, message, wParam, lParam))
+            PostMessage(window, message, wParam, lParam);
     }
-    void SetKey(int virtualKey, bool down) override { SetKeyDown(virtualKey, down); }
+    void SetKey(int virtualKey, bool down) override
+    {
+        if (!inputHook || inputHook->Key(virtualKey, down))
+            SetKeyDown(virtualKey, down);
+    }
 };
 
 } // namespace
@@ -26,6 +33,8 @@ public:
 BOOL PeekMessage(MSG* message, bool remove)
 {
     if (messageQueue.empty()) {
+        if (inputHook)
+            inputHook->BeforePump();
         QueueSink sink;
         CurrentWindowSystem().PumpEvents(GetGameWindow(), sink);
     }
@@ -76,4 +85,6 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM, LPARAM)
 }
 
 void ClearMessageQueue() { messageQueue.clear(); }
+
+void SetInputHook(IInputHook* hook) { inputHook = hook; }
 

@@ -1,6 +1,7 @@
 #include "platform/PlatformState.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/InputHook.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
 #include "platform/WindowSystem.h"
@@ -10,6 +11,7 @@ void ResetPlatformState()
 {
     ResetWindows();
     ClearMessageQueue();
+    SetInputHook(nullptr);
     ReleaseAllKeys();
     ResetCursorCount();
     SetMessageBoxHandler(nullptr);

@@ -142,6 +142,13 @@ bool WriteSaveFile(const char* name, const std::string& bytes, SaveMode mode)
     return false;
 }
 
+void UseSaveFolder(const std::string& folder)
+{
+    saveFolder = folder;
+    if (!saveFolder.empty() && saveFolder.back() != '/')
+        saveFolder += '/';
+}
+
 const std::string& SaveFolder() { return saveFolder; }
 
 void ResetSaveFiles()

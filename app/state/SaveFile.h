@@ -32,6 +32,10 @@ bool WriteSaveFile(const char* name, const std::string& bytes, SaveMode mode = S
 // Until this is called the working folder is used. Returns the folder.
 std::string ChooseSaveFolder();
 
+// Keeps the files in `folder` instead (a replay's own, so that it neither
+// reads nor touches the player's files).
+void UseSaveFolder(const std::string& folder);
+
 // The folder chosen, ending with a slash; empty for the working folder.
 const std::string& SaveFolder();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 struct CommandLineCase {
     const char* text;
@@ -31,3 +32,78 @@ INSTANTIATE_TEST_SUITE_P(App, CommandLineTest,
                                          CommandLineCase{"  0   12", 0, 12},
                                          CommandLineCase{"-3 0", -3, 0}),
                          CaseName());
+
+struct OptionsCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    ProgramMode mode;
+    const char* file;
+    bool headless;
+    int autoplay;
+    const char* numbers;
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* out) { *out << c.name; }
+
+class ProgramOptionsTest : public testing::TestWithParam<OptionsCase> {};
+
+TEST_P(ProgramOptionsTest, ReadsTheModeItsFileAndTheNumbers)
+{
+    std::string error;
+    const auto options = ParseProgramOptions(GetParam().arguments, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->mode, GetParam().mode);
+    EXPECT_EQ(options->replayFile, GetParam().file);
+    EXPECT_EQ(options->headless, GetParam().headless);
+    EXPECT_EQ(options->autoplayDifficulty, GetParam().autoplay);
+    EXPECT_EQ(options->numbers, GetParam().numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    App, ProgramOptionsTest,
+    testing::Values(OptionsCase{"no arguments", {}, ProgramMode::Play, "", false, -1, ""},
+                    // The old command line, negative numbers included, is passed on whole.
+                    OptionsCase{"two numbers", {"-3", "0"}, ProgramMode::Play, "", false, -1, "-3 0"},
+                    OptionsCase{"record", {"--record", "a.rpl", "0", "4"}, ProgramMode::Record, "a.rpl", false, -1, "0 4"},
+                    OptionsCase{"autoplay", {"0", "2", "--record", "b", "--autoplay", "1"}, ProgramMode::Record, "b",
+                                false, 1, "0 2"},
+                    OptionsCase{"replay headless", {"--headless", "--replay", "c"}, ProgramMode::Replay, "c", true, -1, ""},
+                    OptionsCase{"timedemo", {"--timedemo", "d"}, ProgramMode::Timedemo, "d", false, -1, ""},
+                    OptionsCase{"help wins", {"--replay", "e", "--help"}, ProgramMode::Help, "e", false, -1, ""},
+                    OptionsCase{"short help", {"-h"}, ProgramMode::Help, "", false, -1, ""}),
+    CaseName());
+
+struct BadOptionsCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* says;
+};
+
+void PrintTo(const BadOptionsCase& c, std::ostream* out) { *out << c.name; }
+
+class BadProgramOptionsTest : public testing::TestWithParam<BadOptionsCase> {};
+
+TEST_P(BadProgramOptionsTest, AreRefusedSayingWhy)
+{
+    std::string error;
+    EXPECT_FALSE(ParseProgramOptions(GetParam().arguments, error));
+    EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    App, BadProgramOptionsTest,
+    testing::Values(BadOptionsCase{"unknown", {"--fast"}, "unknown option --fast"},
+                    BadOptionsCase{"no file", {"--replay"}, "--replay needs a value"},
+                    BadOptionsCase{"two modes", {"--record", "a", "--replay", "b"}, "only one of"},
+                    BadOptionsCase{"bad difficulty", {"--record", "a", "--autoplay", "3"}, "0, 1 or 2"},
+                    BadOptionsCase{"autoplay alone", {"--autoplay", "1"}, "--autoplay goes with --record"},
+                    BadOptionsCase{"headless play", {"--headless"}, "--headless goes with --replay"},
+                    BadOptionsCase{"numbers on a replay", {"--replay", "a", "0", "3"}, "no numbers after --replay"}),
+    CaseName());
+
+TEST(ProgramUsageTest, NamesEveryOption)
+{
+    const std::string usage = ProgramUsage();
+    for (const char* option : {"--record", "--autoplay", "--replay", "--headless", "--timedemo", "--help", "FIRSTBOARD"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
