@@ -214,15 +214,7 @@ void ResetLevelState()
 {
     EndLevel();
     ResetBoard();
-    levelNumber = 1;
-    firstLevel = 1;
-    score = 0;
-    livesCarried = 3;
-    livesAtLevelStart = 3;
-    killedEnemies = 0;
-    largeDiamonds = 0;
-    gameClock = 0;
-    levelEndTime = 0;
+    levelCounters = LevelCounters{};
     timeBonusAllowed = 1;
     timeBonus = 0;
     tallyAfterTime = 0;
