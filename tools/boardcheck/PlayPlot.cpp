@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 820;
-constexpr float kLeft = 90, kRight = 1250;
+// Room on the left for the percentages, on the right for the pass mark.
+constexpr float kLeft = 90, kRight = 1200;
 // Top and bottom of the two panels: wins, then the time used.
 constexpr float kPanels[2][2] = {{70, 370}, {460, 760}};
 constexpr int kBoards = 36;
@@ -45,7 +46,16 @@ void Text(Image& image, const Font& font, const std::string& text, float x, floa
     Fill(image, font.TextField(image.Width(), image.Height(), {style, start - ink.left, baseline}, 2), Solid(colour));
 }
 
-void Axes(Image& image, const Font& font, int panel, const char* title)
+// A title over a panel, made smaller until it fits across it.
+void Title(Image& image, const Font& font, const std::string& title, float baseline)
+{
+    float size = 16;
+    while (size > 9 && font.Measure({title, size}).right > kRight - kLeft)
+        size -= 0.5f;
+    Text(image, font, title, kLeft, baseline, size, Align::Left);
+}
+
+void Axes(Image& image, const Font& font, int panel, const std::string& title)
 {
     const float top = kPanels[panel][0], bottom = kPanels[panel][1];
     for (int percent : {0, 25, 50, 75, 100}) {
@@ -62,7 +72,7 @@ void Axes(Image& image, const Font& font, int panel, const char* title)
         if (number == 1 || number % 6 == 0)
             Text(image, font, std::to_string(number), BoardX(number), bottom + 20, 12, Align::Centre);
     Line(image, kLeft, bottom, kRight, bottom, 2, kInk);
-    Text(image, font, title, kLeft, top - 14, 16, Align::Left);
+    Title(image, font, title, top - 14);
 }
 
 // One series in one panel: a line through the boards that have a value,
@@ -94,13 +104,15 @@ bool WritePlayPlot(const std::string& path, const std::vector<PlotSeries>& serie
     if (!font.Load(fontPath, error))
         return false;
     Image image(kWidth, kHeight, Hex(0xF7FAFD));
-    Axes(image, font, 0, "Boards won within their time limit by the autoplayer (20 seeds each; diamonds: scripted boards played out)");
+    const int seeds = series.empty() || series[0].boards.empty() ? 0 : series[0].boards[0].seeds;
+    Axes(image, font, 0,
+         "Seeds won in time by the autoplayer, of " + std::to_string(seeds) + " a board (diamonds: scripted boards played out)");
     Axes(image, font, 1, "Level time used on the won seeds, as a share of the board's time limit");
     // The bar a board must clear.
-    const float pass = ShareY(0, 0.8);
+    const float pass = ShareY(0, kPassPercent / 100.0);
     for (float x = kLeft; x < kRight; x += 16)
         Line(image, x, pass, std::min(kRight, x + 8), pass, 1.5f, Hex(0x8A2020));
-    Text(image, font, "80 %", kRight + 2, pass - 4, 11, Align::Left, Hex(0x8A2020));
+    Text(image, font, "pass " + std::to_string(kPassPercent) + " %", kRight + 6, pass + 4, 12, Align::Left, Hex(0x8A2020));
 
     float legendX = kLeft;
     for (std::size_t i = 0; i < series.size(); ++i) {
