@@ -18,8 +18,12 @@ constexpr long long kForever = std::numeric_limits<long long>::max() / 4;
 constexpr double kSinkMsPerUnit = 1000.0;
 // How far ahead enemy decisions are foreseen.
 constexpr long long kThreatHorizon = 40000;
-// Kept clear of the moment a floe goes under or a mine goes off.
+// Kept clear of the moment a floe goes under, a mine goes off or an enemy
+// can be there.
 constexpr long long kSafetyMargin = 250;
+// Share of its way over the water after which a jumping enemy touches a
+// hero on the cell it jumps to (20 of 64 units left), with some to spare.
+constexpr double kReachedShare = 0.6;
 
 // When a floe that may start sinking at `sinkStart` from height `y` is gone.
 long long UnderWaterAt(long long sinkStart, float y)
@@ -55,14 +59,21 @@ void PlainFloeTimes(const CGPlatformObject& floe, long long now, CellOutlook& ce
     }
 }
 
-// How long an enemy's jump takes, from its jump clip.
-long long JumpLength(const CGEnemy& enemy)
+// How long an enemy's jump takes, from its jump clip, and when it comes
+// within reach of a hero on the cell it jumps to: it crouches on its own
+// floe first and touches him once less than a third of the way is left.
+EnemyThreat Jump(const CGEnemy& enemy)
 {
-    if (!enemy.body || !enemy.body->instance)
-        return 2000;
-    const AnimationClip& jump = enemy.body->instance->clips[ENEMY_SLOT_JUMP];
-    const long long length = (jump.lastFrame - jump.firstFrame + 1) * 1000LL / 24;
-    return length > 0 ? length : 500;
+    EnemyThreat jump;
+    jump.length = 2000;
+    if (enemy.body && enemy.body->instance) {
+        const AnimationClip& clip = enemy.body->instance->clips[ENEMY_SLOT_JUMP];
+        const long long length = (clip.lastFrame - clip.firstFrame + 1) * 1000LL / 24;
+        jump.length = length > 0 ? length : 500;
+    }
+    const double crouch = std::clamp(static_cast<double>(enemy.crouchFraction), 0.0, 1.0) * static_cast<double>(jump.length);
+    jump.arrival = static_cast<long long>(crouch + kReachedShare * (static_cast<double>(jump.length) - crouch));
+    return jump;
 }
 
 bool Overlaps(long long from, long long until, long long otherFrom, long long otherUntil)
@@ -147,7 +158,7 @@ void AutoPlayerMap::ObserveEnemies()
         // Its next decision, on the game clock; none while the snow storm holds it.
         long long decision = now_ + (static_cast<long long>(enemy->nextActionTime) + enemy->idleTime - enemy->enemyClock);
         decision = std::max({decision, now_, freezeUntil_});
-        AddThreats(enemy->column, enemy->row, decision, enemy->idleTime, JumpLength(*enemy));
+        AddThreats(enemy->column, enemy->row, decision, enemy->idleTime, Jump(*enemy));
     }
     for (int column = 0; column < BOARD_SIZE; ++column)
         for (int row = 0; row < BOARD_SIZE; ++row)
@@ -155,7 +166,7 @@ void AutoPlayerMap::ObserveEnemies()
                 cells_[column][row].enemy = true;
 }
 
-void AutoPlayerMap::AddThreats(int column, int row, long long firstDecision, long long idleTime, long long jumpLength)
+void AutoPlayerMap::AddThreats(int column, int row, long long firstDecision, long long idleTime, const EnemyThreat& jump)
 {
     static const int steps[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& step : steps) {
@@ -165,7 +176,7 @@ void AutoPlayerMap::AddThreats(int column, int row, long long firstDecision, lon
         // A later decision comes a whole idle time after the one before.
         for (long long decision = firstDecision; decision < now_ + kThreatHorizon;
              decision += std::max<long long>(idleTime, 500))
-            cells_[c][r].threats.push_back({decision, jumpLength});
+            cells_[c][r].threats.push_back({decision, jump.arrival, jump.length});
     }
 }
 
@@ -186,7 +197,7 @@ bool AutoPlayerMap::CanStand(int column, int row, long long from, long long unti
     for (const EnemyThreat& threat : cell.threats) {
         // Soon: it may also be standing there by the time he lands.
         const long long threatUntil = soon && boldness_ == kCautious ? kForever : threat.decision + threat.length + kSafetyMargin;
-        if (Overlaps(from - kSafetyMargin, until, threat.decision - kSafetyMargin, threatUntil))
+        if (Overlaps(from - kSafetyMargin, until + kSafetyMargin, threat.decision + threat.arrival - kSafetyMargin, threatUntil))
             return false;
     }
     return true;

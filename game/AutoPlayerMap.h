@@ -7,10 +7,12 @@
 
 #include <vector>
 
-// A type-1 enemy may start a jump to a cell at `decision`; it is in the air
-// for `length` ms and stands there afterwards.
+// A type-1 enemy may start a jump to a cell at `decision`; it can reach a
+// hero standing there `arrival` ms later, lands after `length` ms and
+// stands there afterwards.
 struct EnemyThreat {
     long long decision = 0;
+    long long arrival = 0;
     long long length = 0;
 };
 
@@ -52,7 +54,7 @@ private:
     void ObserveFloes();
     void ObserveItems();
     void ObserveEnemies();
-    void AddThreats(int column, int row, long long firstDecision, long long idleTime, long long jumpLength);
+    void AddThreats(int column, int row, long long firstDecision, long long idleTime, const EnemyThreat& jump);
 
     CellOutlook cells_[BOARD_SIZE][BOARD_SIZE];
     long long now_ = 0;

@@ -14,6 +14,7 @@
 #include "tools/boardfiles/BoardFolder.h"
 #include "tools/databuilder/boards/BoardEnemies.h"
 #include "tools/databuilder/boards/GameBoards.h"
+#include "tools/databuilder/models/EnemyClips.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -103,23 +104,44 @@ TEST_F(GameBoardsTest, EnemiesCarryTheFixedNamesAndAnimationRanges)
         for (const BoardDescription& board : GameBoards(difficulty)) {
             for (int type = 0; type < 2; ++type) {
                 const BoardEnemyType& enemy = board.enemies[type];
-                const auto& kinds = EnemyKinds();
+                const auto& kinds = AllEnemyClips();
                 const auto kind = std::find_if(kinds.begin(), kinds.end(),
-                                               [&](const EnemyKind& k) { return k.name == enemy.objectName; });
+                                               [&](const EnemyClips& k) { return k.name == enemy.objectName; });
                 ASSERT_NE(kind, kinds.end()) << enemy.objectName;
                 EXPECT_EQ(kind->type, type + 1);
                 EXPECT_EQ(enemy, EnemyHeader(kind->name, enemy.count, enemy.nudeTime));
             }
         }
     }
-    // Spot checks of the table itself: idle, jump with its crouch, death.
+    // Spot checks of the table itself: idle, death, jump with its crouch,
+    // as the final board's table has them.
     const BoardEnemyType l2 = EnemyHeader("L2_ENEMY1", 1, 5);
-    EXPECT_EQ(std::vector<int>({l2.idleFirst, l2.idleLast, l2.jumpFirst, l2.jumpLast, l2.deathFirst, l2.deathLast}),
+    EXPECT_EQ(std::vector<int>({l2.idleFirst, l2.idleLast, l2.deathFirst, l2.deathLast, l2.jumpFirst, l2.jumpLast}),
               std::vector<int>({30, 115, 125, 152, 0, 18}));
     EXPECT_FLOAT_EQ(l2.crouch, 0.28f);
     const BoardEnemyType l5 = EnemyHeader("L5_ENEMY2", 1, 5);
-    EXPECT_EQ(std::vector<int>({l5.idleFirst, l5.idleLast, l5.jumpFirst, l5.jumpLast, l5.deathFirst, l5.deathLast}),
+    EXPECT_EQ(std::vector<int>({l5.idleFirst, l5.idleLast, l5.deathFirst, l5.deathLast, l5.jumpFirst, l5.jumpLast}),
               std::vector<int>({40, 200, 210, 245, 0, 30}));
+}
+
+TEST_F(GameBoardsTest, ModelClipsMatchTheFinalBoardsEnemyTable)
+{
+    // The finale places its random enemies from the game's own table: the
+    // models must hold the same ranges or they would jump with their death.
+    for (const auto& row : finalBoardEnemies) {
+        for (const FinalBoardEnemy& final : row) {
+            const auto& kinds = AllEnemyClips();
+            const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                           [&](const EnemyClips& k) { return k.name == final.objectName; });
+            ASSERT_NE(kind, kinds.end()) << final.objectName;
+            EXPECT_EQ(std::vector<int>({kind->idleFirst, kind->idleLast, kind->deathFirst, kind->deathLast,
+                                        kind->jumpFirst, kind->jumpLast}),
+                      std::vector<int>({final.idleFirst, final.idleLast, final.deathFirst, final.deathLast,
+                                        final.jumpFirst, final.jumpLast}))
+                << final.objectName;
+            EXPECT_FLOAT_EQ(kind->crouch, final.crouch) << final.objectName;
+        }
+    }
 }
 
 TEST_F(GameBoardsTest, HardshipsRiseOverTheSetAndTheFirstDifficultyIsGentlest)

@@ -64,6 +64,33 @@ TEST(HeadlessPlayTest, TheSameSeedPlaysTheSameLevel)
     EXPECT_EQ(first.won, again.won);
 }
 
+TEST(HeadlessPlayTest, ABoardPlaysTheSameAloneOrAfterOthers)
+{
+    // Sinking floes and jumping enemies: their timers run on the game clock
+    // and their animations on the frame count, which other runs advance.
+    BoardDescription busy = FieldBoard(4, 90);
+    busy.maxDisabledPlatforms = 4;
+    busy.platformLifeTime = 4;
+    busy.enemies[0].count = 2;
+    busy.enemies[1].count = 1;
+    LevelRun alone;
+    {
+        HeadlessWorld world;
+        ASSERT_TRUE(world.Ready());
+        alone = world.Play(busy, 3, 1, 5);
+    }
+    HeadlessWorld world;
+    ASSERT_TRUE(world.Ready());
+    world.Play(FieldBoard(5, 90), 1, 0, 2);
+    world.Play(busy, 2, 2, 9);
+    const LevelRun after = world.Play(busy, 3, 1, 5);
+    EXPECT_EQ(after.frames, alone.frames);
+    EXPECT_EQ(after.timeUsed, alone.timeUsed);
+    EXPECT_EQ(after.won, alone.won);
+    EXPECT_EQ(after.livesLost, alone.livesLost);
+    EXPECT_EQ(after.killedByEnemy, alone.killedByEnemy);
+}
+
 struct ScriptCase {
     const char* name;
     std::vector<int> moves;

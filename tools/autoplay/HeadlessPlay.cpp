@@ -13,6 +13,7 @@
 #include "platform/GameRandom.h"
 #include "platform/PlatformState.h"
 #include "render/BackgroundObjects.h"
+#include "render/Water.h"
 #include "render/device/DrawLists.h"
 #include "render/device/RenderGlobals.h"
 #include "resources/ObjectDefinitions.h"
@@ -33,6 +34,9 @@ namespace {
 // The main loop's frame pacing.
 constexpr int kFrameMs = 43;
 constexpr int kLives = 3;
+// The water before a board sets it.
+constexpr float kStartWaterLevel = -9.0f;
+constexpr D3DCOLOR kStartWaterColour = 0xFFFFFFFF;
 
 // Item kind of each bonus picture a demonstration board shows.
 int DemoItemKind(int demoBonusKind)
@@ -49,6 +53,16 @@ int ItemsOfKind(int kind)
         if (item->kind == kind && !(item->flags & kRemovedFlag))
             ++count;
     return count;
+}
+
+// The player of every run: a new profile at `difficulty`.
+void StartFreshProfile(int difficulty)
+{
+    constexpr std::int32_t name[kNameLength] = {1, 2, 3, 4, 5};
+    profiles[0] = UserProfile{};
+    CreateProfile(0, name);
+    profiles[0].difficulty = difficulty;
+    SelectProfile(0);
 }
 
 std::filesystem::path MakeFolder()
@@ -93,9 +107,6 @@ HeadlessWorld::HeadlessWorld() : folder_(MakeFolder()), device_(std::make_unique
     // Kept loaded from level to level: nothing of them changes.
     if (!AddStandInObjects(folder_, CLASS_ID_OTHER, StandInFrames::HeroAndWife))
         return;
-    const std::int32_t name[kNameLength] = {1, 2, 3, 4, 5};
-    CreateProfile(0, name);
-    SelectProfile(0);
     BuildSineTable();
     ready_ = true;
 }
@@ -137,12 +148,21 @@ LevelRun HeadlessWorld::Play(const BoardDescription& description, int number, in
     LevelRun run;
     if (!ready_ || !WriteCollection(description, number, difficulty))
         return run;
-    profiles[0].difficulty = difficulty;
+    // Every run starts from the game's start values, whatever was played
+    // before: a board plays the same alone or after others.
+    ResetLevelState();
+    ResetGameFlow();
+    frameClock = FrameClock{};
+    renderView = RenderView{};
+    SetWaterLevel(kStartWaterLevel);
+    waterColor = kStartWaterColour;
+    HoldArrowKey(0);
+    ClearFrameLists();
+    StartFreshProfile(difficulty);
     SetGameRandState(seed);
     placementSeed = seed * 2654435761u;
     clock_.Set(100000 + seed * 7919u);
     lastFrameTick = timeGetTime();
-    EndLevel();
     livesCarried = kLives;
     StartLevel(number);
     const bool scripted = board.isScripted != 0;

@@ -1,7 +1,7 @@
 #pragma once
 // A picture of the autoplayer's results over the 36 boards: the share of
-// seeds won within the time limit, and the share of the time limit used,
-// one line per difficulty. Drawn with the content builder's own painting.
+// seeds won within the time limit, and the level time used against each
+// board's time limit, one line per difficulty. Drawn with the content builder's own painting.
 #include "tools/boardcheck/PlayCheck.h"
 
 #include <string>
