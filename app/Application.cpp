@@ -38,6 +38,8 @@ namespace {
 
 constexpr const char* kWindowClass = "Floebound";
 
+} // namespace
+
 bool StartUp(const char* commandLine, HWND* window, bool* deviceCreated)
 {
     std::uint32_t version = 0;
@@ -106,6 +108,8 @@ void LoadGame()
     SetGameState(currentUser < 0 ? GS_ENTER_NAME : GS_MAIN_MENU);
 }
 
+namespace {
+
 void RunMainLoop(HWND window, MSG* message)
 {
     lastFrameTick = timeGetTime();
@@ -142,7 +146,8 @@ void SaveChanges()
     WriteProfiles(SaveMode::IfChanged);
 }
 
-// Returns whether a fatal graphics error ended the game.
+} // namespace
+
 bool ShutDown(bool played, MSG* message)
 {
     if (soundEnabled)
@@ -169,8 +174,6 @@ bool ShutDown(bool played, MSG* message)
         ShowRenderErrorBox();
     return fatal;
 }
-
-} // namespace
 
 int RunGame(const char* commandLine)
 {

@@ -10,6 +10,16 @@ int RunGame(const char* commandLine);
 constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
 
+// The steps of RunGame, for measuring them. StartUp: the probe, the setup,
+// the window and the device; false when the game cannot start, true with
+// *deviceCreated false when no device could be made. LoadGame: the
+// definitions, screens, saved files, water, sound and the first state.
+// ShutDown (the closing picture only when `played`): returns whether a
+// fatal graphics error ended the game.
+bool StartUp(const char* commandLine, HWND* window, bool* deviceCreated);
+void LoadGame();
+bool ShutDown(bool played, MSG* message);
+
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void RunFrame(HWND window);
 void PlayLogoSequence(MSG* message);
