@@ -24,7 +24,7 @@ bench="$build/bench/frame/bench_frame"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-"$bench" --benchmark_filter='^BusiestBoard$' --benchmark_format=json >"$out/busiest.json" 2>/dev/null
+"$bench" --benchmark_filter='^BusiestBoard/' --benchmark_format=json >"$out/busiest.json" 2>/dev/null
 export FLOEBOUND_BENCH_BOARD=$(python3 -c '
 import json, sys
 c = json.load(open(sys.argv[1]))["benchmarks"][0]

@@ -15,6 +15,7 @@
 #include "platform/GameRandom.h"
 #include "platform/Window.h"
 #include "platform/graphics/GraphicsTestHooks.h"
+#include "platform/graphics/recording/GraphicsRecorder.h"
 #include "render/BackgroundObjects.h"
 #include "render/device/DrawLists.h"
 #include "render/device/RenderGlobals.h"
