@@ -44,13 +44,14 @@ b = load("busiest")
 print("Busiest board: set %d, board %d (%d floes, %d mines, %d items, %d enemies, %d scenery objects)"
       % (b["difficulty"], b["board"], b["floes"], b["mines"], b["items"], b["enemies"], b["scenery"]))
 rows = [
-    ("frame CPU (ms)", "frame_ms", "%.2f"),
+    ("frame CPU, game thread (ms)", "frame_ms", "%.2f"),
     ("  game update (ms)", "update_ms", "%.2f"),
     ("  scene submission (ms)", "submit_ms", "%.2f"),
     ("  graphics layer (ms)", "layer_ms", "%.2f"),
     ("  present / raster wait (ms)", "present_ms", "%.2f"),
     ("share of the 42 ms interval (%)", "budget_pct", "%.1f"),
-    ("frames per second the CPU allows", "fps_cpu", "%.0f"),
+    ("frame CPU, all threads (ms)", "all_threads_ms", "%.2f"),
+    ("frames per second that CPU allows", "fps_cpu", "%.0f"),
     ("draws per frame", "draws", "%.0f"),
     ("graphics layer per draw (us)", "us_per_draw", "%.2f"),
     ("live particle effects", "particles", "%.1f"),

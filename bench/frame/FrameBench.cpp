@@ -87,12 +87,14 @@ void Frames(benchmark::State& state, StageDevice device, int width, int height)
     state.counters["first_load_ms"] = firstLoadMs;
     state.counters["load_ms"] = loadMs;
     state.counters["frame_ms"] = frameMs;
+    state.counters["all_threads_ms"] = double(split.allThreads) / perFrame;
     state.counters["update_ms"] = updateMs;
     state.counters["submit_ms"] = std::max(0.0, frameMs - updateMs - layerMs - presentMs);
     state.counters["layer_ms"] = layerMs;
     state.counters["present_ms"] = presentMs;
     state.counters["budget_pct"] = 100.0 * frameMs / kFrameIntervalMs;
-    state.counters["fps_cpu"] = frameMs > 0 ? 1000.0 / frameMs : 0;
+    const double allMs = double(split.allThreads) / perFrame;
+    state.counters["fps_cpu"] = allMs > 0 ? 1000.0 / allMs : 0;
     state.counters["draws"] = double(split.draws) / split.frames;
     state.counters["us_per_draw"] = split.draws ? double(split.layer) / double(split.draws) / 1e3 : 0;
     state.counters["particles"] = double(split.particles) / split.frames;

@@ -30,10 +30,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kFrameMs = 43;
 constexpr int kSetsOfBoards = 3;
 constexpr int kBoardsPerSet = 36;
+
+// Wall time, for start-up and level loads, which also wait for files.
+using Clock = std::chrono::steady_clock;
 
 std::int64_t Since(Clock::time_point start)
 {
@@ -169,13 +171,13 @@ FrameSplit GameStage::Play(const BoardChoice& board, int warmUp, int frames)
         ++frameNumber;
         ClearFrameLists();
         HoldArrowKey(player.NextKey());
-        const auto start = Clock::now();
+        const std::int64_t start = ThreadCpuNs();
         gameClock += frameTime;
         UpdateHeroControl();
         UpdatePlayWorld();
         EvaluateLevelEnd();
         if (i >= warmUp)
-            split.update += Since(start);
+            split.update += ThreadCpuNs() - start;
     }
 
     // The same frames again through the main loop's frame.
@@ -189,10 +191,12 @@ FrameSplit GameStage::Play(const BoardChoice& board, int warmUp, int frames)
         clock_.Advance(kFrameMs);
         if (i == warmUp)
             timed.ResetTimes();
-        const auto start = Clock::now();
+        const std::int64_t start = ThreadCpuNs();
+        const std::int64_t processStart = ProcessCpuNs();
         RunFrame(window_);
         if (i >= warmUp) {
-            split.frame += Since(start);
+            split.allThreads += ProcessCpuNs() - processStart;
+            split.frame += ThreadCpuNs() - start;
             split.particles += std::int64_t(freeDynamics.size() + attachedDynamics.size());
         }
     }

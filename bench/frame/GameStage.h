@@ -18,11 +18,13 @@ struct BoardChoice {
     int floes = 0, items = 0, enemies = 0, mines = 0, scenery = 0;
 };
 
-// Time of each part of a frame, in nanoseconds summed over the frames.
+// CPU time of each part of a frame on the game's thread, in nanoseconds
+// summed over the frames.
 struct FrameSplit {
     int frames = 0;
     std::int64_t update = 0;   // the world's update alone (a run of its own on the same frames)
     std::int64_t frame = 0;    // the whole RunFrame
+    std::int64_t allThreads = 0; // the whole RunFrame, every thread of the process
     std::int64_t layer = 0;    // in the device's calls but Present, less the timing's own cost
     std::int64_t present = 0;  // in Present (a rasteriser's wait for its picture)
     std::int64_t draws = 0;

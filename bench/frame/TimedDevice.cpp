@@ -106,11 +106,10 @@ HRESULT TimedDevice::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT forma
 
 std::int64_t ClockReadingNs()
 {
-    constexpr int kReadings = 200000;
-    const auto start = std::chrono::steady_clock::now();
-    auto last = start;
+    constexpr int kReadings = 100000;
+    const std::int64_t start = ThreadCpuNs();
+    std::int64_t last = start;
     for (int i = 0; i < kReadings; ++i)
-        last = std::chrono::steady_clock::now();
-    const auto total = std::chrono::duration_cast<std::chrono::nanoseconds>(last - start).count();
-    return std::max<std::int64_t>(0, total / kReadings);
+        last = ThreadCpuNs();
+    return std::max<std::int64_t>(0, (last - start) / kReadings);
 }

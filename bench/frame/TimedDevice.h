@@ -1,12 +1,24 @@
 #pragma once
-// A device that hands every call on to the real one and adds up the time
+// A device that hands every call on to the real one and adds up the CPU time
 // spent in it: the graphics layer's share of a frame. Presenting (where a
 // rasteriser waits for its picture) is counted apart, and the draws are
 // counted to give the layer's cost per draw.
 #include "platform/graphics/Graphics.h"
 
-#include <chrono>
 #include <cstdint>
+#include <ctime>
+
+// CPU time in ns of the calling thread, and of the whole process (a
+// software rasteriser's threads too): what a frame costs, whatever else
+// the machine is running at the time.
+inline std::int64_t CpuNs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+inline std::int64_t ThreadCpuNs() { return CpuNs(CLOCK_THREAD_CPUTIME_ID); }
+inline std::int64_t ProcessCpuNs() { return CpuNs(CLOCK_PROCESS_CPUTIME_ID); }
 
 struct DeviceTimes {
     std::int64_t layerNs = 0;   // in every call but Present
@@ -68,9 +80,9 @@ private:
     template <class Call>
     HRESULT Timed(std::int64_t& total, Call&& call)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const std::int64_t start = ThreadCpuNs();
         const HRESULT result = call(inner_);
-        total += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        total += ThreadCpuNs() - start;
         ++times_.calls;
         return result;
     }
@@ -90,6 +102,6 @@ private:
     DeviceTimes times_;
 };
 
-// What one steady_clock reading costs, to take the timing's own cost out
-// of the layer's time: two readings per call.
+// What one ThreadCpuNs reading costs, to take the timing's own cost out of
+// the layer's time.
 std::int64_t ClockReadingNs();
