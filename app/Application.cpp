@@ -38,6 +38,8 @@ namespace {
 
 constexpr const char* kWindowClass = "Floebound";
 
+} // namespace
+
 bool StartUp(const char* commandLine, const RunOptions& run, HWND* window, bool* deviceCreated)
 {
     std::uint32_t version = 0;
@@ -109,6 +111,8 @@ void LoadGame()
     SetGameState(currentUser < 0 ? GS_ENTER_NAME : GS_MAIN_MENU);
 }
 
+namespace {
+
 void RunMainLoop(HWND window, MSG* message, const std::function<void()>& afterFrame)
 {
     lastFrameTick = timeGetTime();
@@ -147,6 +151,8 @@ void SaveChanges()
     WriteProfiles(SaveMode::IfChanged);
 }
 
+} // namespace
+
 // Returns whether a fatal graphics error ended the game.
 bool ShutDown(bool played, bool exitScreen, MSG* message)
 {
@@ -174,8 +180,6 @@ bool ShutDown(bool played, bool exitScreen, MSG* message)
         ShowRenderErrorBox();
     return fatal;
 }
-
-} // namespace
 
 int RunGame(const char* commandLine, const RunOptions& run)
 {

@@ -26,6 +26,16 @@ int RunGame(const char* commandLine, const RunOptions& options = {});
 constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
 
+// The steps of RunGame, for measuring them. StartUp: the probe, the setup,
+// the window and the device; false when the game cannot start, true with
+// *deviceCreated false when no device could be made. LoadGame: the
+// definitions, screens, saved files, water, sound and the first state.
+// ShutDown (the closing picture only when `played` and `exitScreen`):
+// returns whether a fatal graphics error ended the game.
+bool StartUp(const char* commandLine, const RunOptions& run, HWND* window, bool* deviceCreated);
+void LoadGame();
+bool ShutDown(bool played, bool exitScreen, MSG* message);
+
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void RunFrame(HWND window);
 void PlayLogoSequence(MSG* message);

@@ -20,7 +20,9 @@ constexpr int kScriptedBonusThresholds = 8;
 
 void DrawMinimap()
 {
-    std::vector<MapCell> fishCells;
+    // Kept between frames: the minimap is drawn every frame it shows.
+    static std::vector<MapCell> fishCells;
+    fishCells.clear();
     for (const auto& item : board.items)
         if ((item->kind & (ITEM_FISH | ITEM_MARLIN)) && !(item->flags & kRemovedFlag))
             fishCells.push_back({item->column, item->row});

@@ -52,8 +52,10 @@ bool CGHeroe::HelmetKills(CGEnemy& enemy)
 
 void CGHeroe::CheckEnemyContact()
 {
-    // A copy: a kill must not disturb the walk.
-    std::vector<CGEnemy*> nearby;
+    // A copy: a kill must not disturb the walk. Kept between frames, so
+    // that the walk takes nothing from the heap once it has grown.
+    static std::vector<CGEnemy*> nearby;
+    nearby.clear();
     for (const auto& enemy : board.enemies)
         nearby.push_back(enemy.get());
     for (CGEnemy* enemy : nearby) {

@@ -37,8 +37,11 @@ void ReadDisplaySetup()
         std::fclose(file);
     }
     // A first run counts as read too: the defaults are saved once changed.
-    NoteSaveFileRead(kSetupFile, SetupBytes());
+    NoteSaveFileRead(kSetupFile, RecordsOf(displaySetup), SetupBytes());
     detailLevel = displaySetup.detailLevel;
 }
 
-bool WriteDisplaySetup(SaveMode mode) { return WriteSaveFile(kSetupFile, SetupBytes(), mode); }
+bool WriteDisplaySetup(SaveMode mode)
+{
+    return WriteSaveFile(kSetupFile, RecordsOf(displaySetup), SetupBytes, mode);
+}

@@ -9,6 +9,18 @@ namespace {
 
 constexpr const char* kHighScoresFile = "hs.ils";
 
+// What "hs.ils" is made from: the entries shown.
+struct HighScoreRecords {
+    HighScoreEntry entries[kHighScoresShown];
+};
+
+HighScoreRecords CurrentRecords()
+{
+    HighScoreRecords records;
+    std::copy_n(highScores.begin(), kHighScoresShown, records.entries);
+    return records;
+}
+
 std::string HighScoreBytes()
 {
     std::string bytes;
@@ -74,12 +86,12 @@ void ReadHighScores()
         ReadHighScoreFile(file);
         std::fclose(file);
     }
-    NoteSaveFileRead(kHighScoresFile, HighScoreBytes());
+    NoteSaveFileRead(kHighScoresFile, RecordsOf(CurrentRecords()), HighScoreBytes());
 }
 
 bool WriteHighScores(SaveMode mode)
 {
     if (highScores.size() < static_cast<std::size_t>(kHighScoresShown))
         return true;
-    return WriteSaveFile(kHighScoresFile, HighScoreBytes(), mode);
+    return WriteSaveFile(kHighScoresFile, RecordsOf(CurrentRecords()), HighScoreBytes, mode);
 }

@@ -3,6 +3,8 @@
 #include "app/state/GameState.h"
 #include "app/state/SaveFile.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -43,6 +45,20 @@ bool IsNameDrawable(const std::int32_t (&nameCodes)[kNameLength])
         if (code < 0 || code >= kNameCodeCount)
             return false;
     return true;
+}
+
+// What "gu.gam" is made from.
+struct ProfileRecords {
+    UserProfile profiles[kProfileCount];
+    std::int32_t currentUser;
+};
+
+ProfileRecords CurrentRecords()
+{
+    ProfileRecords records;
+    std::copy(std::begin(profiles), std::end(profiles), records.profiles);
+    records.currentUser = currentUser;
+    return records;
 }
 
 std::string ProfileBytes()
@@ -103,14 +119,14 @@ void ReadProfiles()
         ReadProfileFile(file);
         std::fclose(file);
     }
-    NoteSaveFileRead(kProfilesFile, ProfileBytes());
+    NoteSaveFileRead(kProfilesFile, RecordsOf(CurrentRecords()), ProfileBytes());
 }
 
 bool WriteProfiles(SaveMode mode)
 {
     if (currentUser < 0 || currentUser >= kProfileCount)
         return true;
-    return WriteSaveFile(kProfilesFile, ProfileBytes(), mode);
+    return WriteSaveFile(kProfilesFile, RecordsOf(CurrentRecords()), ProfileBytes, mode);
 }
 
 void CreateProfile(int slot, const std::int32_t (&nameCodes)[kNameLength])

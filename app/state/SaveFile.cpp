@@ -18,6 +18,9 @@ namespace {
 
 struct SaveFileState {
     std::optional<std::string> known; // the bytes read or last written
+    // The records those bytes were made from; while they are unchanged so
+    // are the bytes.
+    std::optional<std::string> records;
     bool unreadable = false;
     bool told = false; // the player was told of a problem with it
 };
@@ -113,18 +116,24 @@ FILE* OpenSaveFile(const char* name)
     return nullptr;
 }
 
-void NoteSaveFileRead(const char* name, const std::string& bytes)
+void NoteSaveFileRead(const char* name, std::string_view records, const std::string& bytes)
 {
     SaveFileState& state = saveFiles[name];
-    if (!state.unreadable)
+    if (!state.unreadable) {
         state.known = bytes;
+        state.records = records;
+    }
 }
 
-bool WriteSaveFile(const char* name, const std::string& bytes, SaveMode mode)
+bool WriteSaveFile(const char* name, std::string_view records, std::string (*makeBytes)(), SaveMode mode)
 {
     SaveFileState& state = saveFiles[name];
     if (state.unreadable)
         return false;
+    if (mode == SaveMode::IfChanged && state.records == records)
+        return true;
+    state.records = records;
+    const std::string bytes = makeBytes();
     if (mode == SaveMode::IfChanged && (!state.known || *state.known == bytes))
         return true;
     // Once tried, the same bytes are not tried again until they change.

@@ -5,6 +5,8 @@
 // written over: it may hold what the player wants back.
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 enum class SaveMode {
     Always,    // at shutdown
@@ -16,15 +18,29 @@ enum class SaveMode {
 // cannot be read: that is logged and told to the player once.
 FILE* OpenSaveFile(const char* name);
 
-// Notes the bytes the file holds as far as the game is concerned, right
-// after reading it; IfChanged writes compare with these.
-void NoteSaveFileRead(const char* name, const std::string& bytes);
+// The memory of the records a file's bytes are made from. The frame loop
+// asks every frame whether a file changed: comparing these few hundred bytes
+// with their copy from the last read or write answers that without making
+// the file's bytes.
+template <class Records>
+std::string_view RecordsOf(const Records& records)
+{
+    static_assert(std::has_unique_object_representations_v<Records>, "records must compare as bytes");
+    return {reinterpret_cast<const char*>(&records), sizeof records};
+}
 
-// Replaces the file whole. Refused for a file that could not be read; a
-// failure is logged and told to the player once, and the previous file
-// stays. IfChanged writes nothing for a file not yet read, or when the bytes
-// are those last read or written.
-bool WriteSaveFile(const char* name, const std::string& bytes, SaveMode mode = SaveMode::Always);
+// Notes the bytes the file holds as far as the game is concerned, right
+// after reading it, and the records they were made from; IfChanged writes
+// compare with these.
+void NoteSaveFileRead(const char* name, std::string_view records, const std::string& bytes);
+
+// Replaces the file whole with makeBytes(), made from `records`. Refused for
+// a file that could not be read; a failure is logged and told to the player
+// once, and the previous file stays. IfChanged writes nothing while the
+// records are those last read or written, for a file not yet read, or when
+// the bytes are those last read or written.
+bool WriteSaveFile(const char* name, std::string_view records, std::string (*makeBytes)(),
+                   SaveMode mode = SaveMode::Always);
 
 // Chooses where the files are kept: the working folder when files can be
 // made in it; otherwise (an installed game) the XDG data folder,

@@ -56,4 +56,5 @@ void ResetGraphicsHooks()
     createHook = nullptr;
     createFails = false;
     GetGraphicsRecorder().Clear();
+    GetGraphicsRecorder().SetKeeping(true);
 }

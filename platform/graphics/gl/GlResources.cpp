@@ -85,7 +85,7 @@ void GlTexture::UploadLevel(UINT level, UINT width, UINT height, const BYTE* dat
     bindings_.RestoreTextureUnit(previous);
 }
 
-GlBuffer::GlBuffer(GlBindings& bindings, bool indices, UINT size) : bindings_(bindings), indices_(indices)
+GlBuffer::GlBuffer(GlBindings& bindings, bool indices, UINT size) : bindings_(bindings), indices_(indices), size_(size)
 {
     glGenBuffers(1, &name_);
     if (indices_)
@@ -108,5 +108,12 @@ void GlBuffer::Upload(UINT offset, UINT size, const BYTE* data)
         bindings_.BindElementBuffer(name_);
     else
         bindings_.BindArrayBuffer(name_);
-    glBufferSubData(indices_ ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER, offset, size, data);
+    const GLenum target = indices_ ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
+    // A whole buffer (a skinned model's vertices, every frame) gets fresh
+    // storage: writing into storage that draws of this frame still read
+    // would make a software rasteriser finish them first.
+    if (offset == 0 && size == size_)
+        glBufferData(target, size, data, GL_DYNAMIC_DRAW);
+    else
+        glBufferSubData(target, offset, size, data);
 }

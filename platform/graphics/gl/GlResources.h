@@ -31,5 +31,6 @@ public:
 private:
     GlBindings& bindings_;
     bool indices_;
+    UINT size_;
     GLuint name_ = 0;
 };

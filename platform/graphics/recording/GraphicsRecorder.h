@@ -90,9 +90,18 @@ public:
     // The state of the newest recording device (defaults when none was made).
     const DeviceState& State() const { return state_; }
     void Clear();
+    // Off: calls and draws are no longer kept, only the counts and the
+    // state, so frames cost what the graphics layer costs (benchmarks, the
+    // allocation count). ResetGraphicsHooks turns keeping on again.
+    void SetKeeping(bool keep) { keeping_ = keep; }
+    bool Keeping() const { return keeping_; }
 
     // Used by the recording device.
-    void Record(const RecordedCall& call) { calls_.push_back(call); }
+    void Record(const RecordedCall& call)
+    {
+        if (keeping_)
+            calls_.push_back(call);
+    }
     void RecordDraw(RecordedDraw draw) { draws_.push_back(std::move(draw)); }
     void RecordApplied(PipelinePart part) { ++applied_[static_cast<int>(part)]; }
     void SetState(const DeviceState& state) { state_ = state; }
@@ -102,6 +111,7 @@ private:
     std::vector<RecordedDraw> draws_;
     std::size_t applied_[static_cast<int>(PipelinePart::Count)]{};
     DeviceState state_;
+    bool keeping_ = true;
 };
 
 GraphicsRecorder& GetGraphicsRecorder();

@@ -34,6 +34,8 @@ public:
     HRESULT Draw(const DrawCommand& command, const DeviceState& state) override
     {
         cache_.Apply(state, command.fvf, height_, *this);
+        if (!GetGraphicsRecorder().Keeping())
+            return D3D_OK;
         RecordedDraw draw;
         draw.call = command.indices ? GraphicsCall::DrawIndexedPrimitive : GraphicsCall::DrawPrimitive;
         if (!command.vertexBuffer)

@@ -1,0 +1,220 @@
+#include "bench/frame/GameStage.h"
+#include "bench/frame/TimedDevice.h"
+
+#include "app/Application.h"
+#include "app/state/GameState.h"
+#include "app/state/Profiles.h"
+#include "game/AutoPlayer.h"
+#include "game/Board.h"
+#include "game/BoardLoader.h"
+#include "game/HeroControl.h"
+#include "game/Level.h"
+#include "game/LevelRuntime.h"
+#include "game/PlacementSeed.h"
+#include "game/Platform.h"
+#include "platform/GameRandom.h"
+#include "platform/Window.h"
+#include "platform/graphics/GraphicsTestHooks.h"
+#include "platform/graphics/recording/GraphicsRecorder.h"
+#include "render/BackgroundObjects.h"
+#include "render/device/DrawLists.h"
+#include "render/device/RenderGlobals.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+constexpr int kFrameMs = 43;
+constexpr int kSetsOfBoards = 3;
+constexpr int kBoardsPerSet = 36;
+
+// Wall time, for start-up and level loads, which also wait for files.
+using Clock = std::chrono::steady_clock;
+
+std::int64_t Since(Clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+}
+
+// The display setup the game reads at start: the mode, the highest detail.
+bool WriteSetup(int modeIndex)
+{
+    const std::int32_t setup[4] = {modeIndex, 2, 0, 0};
+    FILE* file = std::fopen("gmstp.il2", "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(setup, sizeof setup, 1, file) == 1;
+    return std::fclose(file) == 0 && written;
+}
+
+const std::vector<D3DDISPLAYMODE> kModes = {{640, 480, 60, D3DFMT_X8R8G8B8}, {1280, 1024, 60, D3DFMT_X8R8G8B8}};
+
+} // namespace
+
+GameStage::GameStage(const std::string& dataFolder, StageDevice stageDevice, int width, int height)
+{
+    std::error_code failure;
+    previousFolder_ = std::filesystem::current_path(failure).string();
+    std::filesystem::current_path(dataFolder, failure);
+    if (failure) {
+        error_ = "cannot enter the data folder \"" + dataFolder + "\"";
+        return;
+    }
+    int modeIndex = -1;
+    for (std::size_t i = 0; i < kModes.size(); ++i)
+        if (int(kModes[i].Width) == width && int(kModes[i].Height) == height)
+            modeIndex = int(i);
+    if (modeIndex < 0 || !WriteSetup(modeIndex)) {
+        error_ = "no such mode, or the setup cannot be written";
+        return;
+    }
+    SetClock(&clock_);
+    SetGraphicsBackend(stageDevice == StageDevice::Recording ? GraphicsBackend::Recording : GraphicsBackend::OpenGL);
+    SetAdapterModes(&kModes, &kModes[std::size_t(modeIndex)]);
+    GetGraphicsRecorder().SetKeeping(false);
+
+    const auto start = Clock::now();
+    if (!StartUp("0 1", RunOptions{}, &window_, &deviceCreated_) || !deviceCreated_) {
+        error_ = "the game did not start";
+        return;
+    }
+    LoadGame();
+    RunFrame(window_);
+    startUpMs_ = double(Since(start)) / 1e6;
+
+    const std::int32_t name[kNameLength] = {2, 5, 14, 3, 8};
+    CreateProfile(0, name);
+    SelectProfile(0);
+}
+
+GameStage::~GameStage()
+{
+    HoldArrowKey(0);
+    if (window_) {
+        if (inLevel)
+            EndLevel();
+        MSG message{};
+        ShutDown(false, false, &message);
+        if (GetGameWindow())
+            DestroyWindow(window_);
+    }
+    ResetGraphicsHooks();
+    SetClock(nullptr);
+    std::error_code ignored;
+    std::filesystem::current_path(previousFolder_, ignored);
+}
+
+BoardChoice GameStage::FindBusiestBoard() const
+{
+    BoardChoice best;
+    best.score = -1;
+    for (int difficulty = 0; difficulty < kSetsOfBoards; ++difficulty) {
+        profiles[0].difficulty = difficulty;
+        for (int number = 1; number <= kBoardsPerSet; ++number) {
+            LoadBoard(number);
+            BoardChoice choice{difficulty, number};
+            choice.floes = int(board.platforms.size());
+            choice.items = int(board.items.size());
+            choice.enemies = int(board.enemies.size());
+            for (const auto& platform : board.platforms)
+                choice.mines += platform->kind == PLATFORM_MINE ? 1 : 0;
+            choice.scenery = int(backgroundObjects.size());
+            choice.score = choice.floes + choice.items + 3 * choice.enemies + 2 * choice.mines + choice.scenery;
+            if (choice.score > best.score)
+                best = choice;
+            EndLevel();
+        }
+    }
+    return best;
+}
+
+double GameStage::LoadLevel(const BoardChoice& choice, unsigned seed)
+{
+    profiles[0].difficulty = choice.difficulty;
+    SetGameRandState(seed);
+    placementSeed = seed * 2654435761u;
+    const auto start = Clock::now();
+    EndLevel();
+    livesCarried = 3;
+    StartLevel(choice.number);
+    return double(Since(start)) / 1e6;
+}
+
+void GameStage::RestartIfLeft(const BoardChoice& board, unsigned seed)
+{
+    if (gameState == GS_PLAYING)
+        return;
+    HoldArrowKey(0);
+    LoadLevel(board, seed);
+}
+
+FrameSplit GameStage::Play(const BoardChoice& board, int warmUp, int frames)
+{
+    constexpr unsigned kSeed = 29;
+    FrameSplit split;
+    split.frames = frames;
+    AutoPlayer player;
+
+    // The world alone, as a headless run steps it.
+    LoadLevel(board, kSeed);
+    for (int i = 0; i < warmUp + frames; ++i) {
+        RestartIfLeft(board, kSeed);
+        clock_.Advance(kFrameMs);
+        frameTime = kFrameMs;
+        lastFrameTick = timeGetTime();
+        ++frameNumber;
+        ClearFrameLists();
+        HoldArrowKey(player.NextKey());
+        const std::int64_t start = ThreadCpuNs();
+        gameClock += frameTime;
+        UpdateHeroControl();
+        UpdatePlayWorld();
+        EvaluateLevelEnd();
+        if (i >= warmUp)
+            split.update += ThreadCpuNs() - start;
+    }
+
+    // The same frames again through the main loop's frame.
+    player = AutoPlayer();
+    LoadLevel(board, kSeed);
+    TimedDevice timed(device);
+    device = &timed;
+    for (int i = 0; i < warmUp + frames; ++i) {
+        RestartIfLeft(board, kSeed);
+        HoldArrowKey(player.NextKey());
+        clock_.Advance(kFrameMs);
+        if (i == warmUp)
+            timed.ResetTimes();
+        const std::int64_t start = ThreadCpuNs();
+        const std::int64_t processStart = ProcessCpuNs();
+        RunFrame(window_);
+        if (i >= warmUp) {
+            split.allThreads += ProcessCpuNs() - processStart;
+            split.frame += ThreadCpuNs() - start;
+            split.particles += std::int64_t(freeDynamics.size() + attachedDynamics.size());
+        }
+    }
+    device = timed.Inner();
+    const DeviceTimes& times = timed.Times();
+    // A timed call holds about one clock reading, and adds two to the frame.
+    const std::int64_t reading = ClockReadingNs();
+    split.frame = std::max<std::int64_t>(0, split.frame - 2 * times.calls * reading);
+    split.present = times.presentNs;
+    split.layer = std::max<std::int64_t>(0, times.layerNs - (times.calls - frames) * reading);
+    split.draws = times.draws;
+    HoldArrowKey(0);
+    return split;
+}
+
+double PeakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
