@@ -26,6 +26,7 @@
 #include "resources/ObjectDefinitions.h"
 #include "resources/ResourceState.h"
 #include "scene/SceneMaps.h"
+#include "RecordingGame.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 #include "tools/autoplay/StandInObjects.h"
@@ -56,23 +57,12 @@ protected:
     {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
-        ResetSaveFiles();
-        ResetPlatformState();
-        ResetRenderGlobals();
         ResetResourceState();
-        ResetGameFlow();
-        InstallGameFlow();
         ResetLevelState();
         ResetAttractMode();
-        SetWindowSystem(&NullWindowSystem());
-        SetGraphicsBackend(GraphicsBackend::Recording);
-        SetAdapterModes(&modes, &modes[0]);
-        SetClock(&clock);
+        window = OpenRecordingGame(modes, clock);
+        ASSERT_NE(window, nullptr);
         std::strncpy(startDirectory, dir.Path().c_str(), sizeof startDirectory - 1);
-        RegisterClass(WindowClass{"Floebound", WindowProc});
-        window = CreateWindow("Floebound", "Floebound", true, 640, 480);
-        EnumerateDisplayModes();
-        ASSERT_TRUE(CreateRenderDevice(window, 0));
         ASSERT_TRUE(AddStandInObjects(dir.Path(), CLASS_ID_OTHER, StandInFrames::HeroAndWife));
         WriteDemoBoards();
         displaySetup = DisplaySetup{};

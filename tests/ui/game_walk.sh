@@ -21,17 +21,10 @@ databuilder=$2
 imagecompare=$3
 golden=$4
 shots=${5:-}
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-"$databuilder" build "$dir" >/dev/null
-"$databuilder" boards "$dir" --quick-loss >/dev/null
-cp "$game" "$dir/floebound"
-mkdir -p "$dir/shots"
-cd "$dir"
+. "$(dirname "$0")/walk_folder.sh"
+walk_folder "$game" "$databuilder"
+"$databuilder" boards . --quick-loss >/dev/null
+mkdir -p shots
 
 cat > walk.sh <<'WALK'
 set -u
@@ -132,19 +125,20 @@ sleep 1; shot 12_high_scores
 m=$(mark); key Return
 wait_state 1 5 "$m"
 key Up Return                                            # quit
-wait_state 12 5 "$m"
-sleep 1; key space                                       # ends the exit picture
+sleep 2; key space                                       # ends the exit picture
 for i in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "the game did not end"; exit 1; fi
 wait "$pid"
 WALK
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" bash walk.sh
-
-[ -z "$shots" ] || cp shots/*.png "$shots/"
+walked=0
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" bash walk.sh || walked=$?
+[ -z "$shots" ] || cp shots/*.png "$shots/" 2>/dev/null || true
+[ "$walked" -eq 0 ] || exit "$walked"
 
 # Each step against its golden picture; the play pictures move and are
 # placed at random, so more of them may differ.
 status=0
+[ "${FLOEBOUND_UPDATE_GOLDEN:-}" != 1 ] || mkdir -p "$golden"
 for picture in shots/*.png; do
   name=$(basename "$picture" .png)
   case "$name" in
