@@ -286,6 +286,8 @@ TEST_F(AttractModeTest, LeavesProfileScoresAndSaveFilesAsTheyWere)
         IdleUntilDemo(clock.Milliseconds());
         ASSERT_TRUE(RunUntil([] { return gameState == GS_PLAYING; }, 5000));
         EXPECT_EQ(levelNumber, demo) << "the boards take turns";
+        Frame();
+        EXPECT_EQ(SaveFileBytes(), filesBefore) << "written while the demonstration plays";
         ASSERT_TRUE(RunUntil([] { return !AttractModeRunning(); }, 130000));
         EXPECT_EQ(gameState, GS_MAIN_MENU);
     }
