@@ -135,15 +135,16 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24
 [ -z "$shots" ] || cp shots/*.png "$shots/" 2>/dev/null || true
 [ "$walked" -eq 0 ] || exit "$walked"
 
-# Each step against its golden picture; the play pictures move and are
-# placed at random, so more of them may differ.
+# Each step against its golden picture. In play the camera follows the hero,
+# the water ripples and fish lie at random, so about a third of a play
+# picture differs from run to run: those catch a wrong or empty screen only.
 status=0
 [ "${FLOEBOUND_UPDATE_GOLDEN:-}" != 1 ] || mkdir -p "$golden"
 for picture in shots/*.png; do
   name=$(basename "$picture" .png)
   case "$name" in
-    03_*|05_*|09_*|10_*) allowed=40 ;;
-    06_*|07_*|08_*|11_*) allowed=20 ;;
+    03_*|05_*|10_*) allowed=55 ;;
+    06_*|07_*|08_*|09_*|11_*) allowed=15 ;;
     *) allowed=3 ;;
   esac
   "$imagecompare" "$picture" "$golden/$name.png" 24 "$allowed" || status=1
