@@ -1,4 +1,6 @@
 #include "app/Application.h"
+#include "app/AttractMode.h"
+#include "app/AutoplaySwitch.h"
 #include "app/CommandLine.h"
 #include "app/GameFlow.h"
 #include "app/GameInput.h"
@@ -55,6 +57,7 @@ bool StartUp(const char* commandLine, const RunOptions& run, HWND* window, bool*
 
     const CommandLine options = ParseCommandLine(commandLine);
     firstLevel = options.firstLevel;
+    ReadAutoplaySwitch();
     if (run.saveFolder.empty())
         ChooseSaveFolder();
     else
@@ -156,6 +159,7 @@ void SaveChanges()
 // Returns whether a fatal graphics error ended the game.
 bool ShutDown(bool played, bool exitScreen, MSG* message)
 {
+    StopAttractMode();
     if (soundEnabled)
         musicThread.Stop();
     // The closing picture needs the window: after the player closed it,
@@ -249,8 +253,12 @@ void RunFrame(HWND window)
         return;
     if (!BeginFrame())
         return;
+    UpdateAttractMode();
+    UpdateAutoplaySwitch();
     UpdateGameState();
-    SaveChanges();
+    // A demonstration's game is not the player's.
+    if (!AttractModeRunning())
+        SaveChanges();
     RotateMusic(static_cast<std::int64_t>(frameNumber), framesPerSecond,
                 inLevel != 0 || gameState == GS_LEVEL_INTRO);
     mouseCursor.Draw();
@@ -277,16 +285,18 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         mouseX = LowWord(lParam);
         mouseY = HighWord(lParam);
         mouseMoved = 1;
+        AttractModeTakesInput(UserInput::MouseMove);
         break;
     case WM_LBUTTONDOWN:
         mouseX = LowWord(lParam);
         mouseY = HighWord(lParam);
-        OnClick();
+        if (!AttractModeTakesInput(UserInput::Click))
+            OnClick();
         break;
     case WM_KEYDOWN:
         if (wParam == VK_F12)
             RequestScreenshot();
-        else
+        else if (!AttractModeTakesInput(UserInput::Key))
             DispatchKey(static_cast<int>(wParam));
         break;
     case WM_SYSKEYDOWN:

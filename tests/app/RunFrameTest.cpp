@@ -13,6 +13,7 @@
 #include "platform/graphics/recording/GraphicsRecorder.h"
 #include "render/device/RenderDevice.h"
 #include "render/device/RenderGlobals.h"
+#include "RecordingGame.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -27,19 +28,8 @@ protected:
     {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
-        ResetSaveFiles();
-        ResetPlatformState();
-        ResetRenderGlobals();
-        ResetGameFlow();
-        InstallGameFlow();
-        SetWindowSystem(&NullWindowSystem());
-        SetGraphicsBackend(GraphicsBackend::Recording);
-        SetAdapterModes(&modes, &modes[0]);
-        SetClock(&clock);
-        RegisterClass(WindowClass{"Floebound", WindowProc});
-        window = CreateWindow("Floebound", "Floebound", true, 640, 480);
-        EnumerateDisplayModes();
-        ASSERT_TRUE(CreateRenderDevice(window, 0));
+        window = OpenRecordingGame(modes, clock);
+        ASSERT_NE(window, nullptr);
         displaySetup = DisplaySetup{};
         LoadScreens();
         gameState = GS_HIGH_SCORES;

@@ -67,6 +67,29 @@ TEST_F(GameBoardsTest, BothFormsOnDiskHoldTheSameSoundBoards)
     }
 }
 
+TEST_F(GameBoardsTest, TheQuickLossSetShortensOnlyThePlayedBoardsAfterTheSecond)
+{
+    std::string error;
+    ASSERT_TRUE(WriteBoardFolders(dir.Path().string(), error, BoardSet::QuickLoss)) << error;
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile((dir.Path() / "Board" / std::to_string(difficulty) / "Boards.bd").string(), bytes));
+        std::vector<BoardDescription> records;
+        ASSERT_TRUE(ReadCollection(bytes, records, error)) << error;
+        ASSERT_EQ(records.size(), static_cast<std::size_t>(kBoards));
+        for (int number = 1; number <= kBoards; ++number) {
+            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + " board " + std::to_string(number));
+            const BoardDescription shipped = GameBoard(number, difficulty);
+            BoardDescription record = records[static_cast<std::size_t>(number - 1)];
+            if (number > 2 && shipped.moves.empty()) {
+                EXPECT_LE(record.levelTimeout, 5);
+                record.levelTimeout = shipped.levelTimeout;
+            }
+            EXPECT_EQ(record, shipped);
+        }
+    }
+}
+
 TEST_F(GameBoardsTest, EveryBoardLoadsWithItsHeroFishEnemiesAndBonus)
 {
     std::string error;

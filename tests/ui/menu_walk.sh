@@ -8,15 +8,8 @@ set -euo pipefail
 game=$1
 databuilder=$2
 shots=${3:-}
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-"$databuilder" build "$dir" >/dev/null
-cp "$game" "$dir/floebound"
-cd "$dir"
+. "$(dirname "$0")/walk_folder.sh"
+walk_folder "$game" "$databuilder"
 
 cat > walk.sh <<'WALK'
 set -u

@@ -1,5 +1,7 @@
 // floebound-data build OUTDIR: writes the game's data folder.
-// floebound-data boards OUTDIR: writes only its board folders.
+// floebound-data boards OUTDIR [--quick-loss]: writes only its board
+// folders; --quick-loss gives every played board after the second a time
+// limit of a few seconds, for test walks that must lose a game quickly.
 // floebound-data preview OUTDIR: writes every picture as a PNG to look at (the
 // skies, skins and particle textures of the world under OUTDIR/scenery),
 // every sound as a spectrogram PNG and a WAV file under OUTDIR/sounds, and
@@ -22,7 +24,7 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr, "usage: floebound-data build OUTDIR\n"
-                         "       floebound-data boards OUTDIR\n"
+                         "       floebound-data boards OUTDIR [--quick-loss]\n"
                          "       floebound-data preview OUTDIR\n");
     return 2;
 }
@@ -31,13 +33,16 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc < 3)
         return Usage();
     const std::string command = argv[1];
     const std::string folder = argv[2];
+    const bool quickLoss = argc == 4 && std::string(argv[3]) == "--quick-loss";
+    if (argc > 4 || (argc == 4 && (command != "boards" || !quickLoss)))
+        return Usage();
     std::string error;
     if (command == "boards") {
-        if (WriteBoardFolders(folder, error))
+        if (WriteBoardFolders(folder, error, quickLoss ? BoardSet::QuickLoss : BoardSet::Shipped))
             return 0;
         std::fprintf(stderr, "floebound-data: %s\n", error.c_str());
         return 1;

@@ -125,15 +125,18 @@ std::vector<BoardDescription> GameBoards(int difficulty)
     return boards;
 }
 
-bool WriteBoardFolders(const std::string& folder, std::string& error)
+bool WriteBoardFolders(const std::string& folder, std::string& error, BoardSet set)
 {
+    constexpr int kQuickLossSeconds = 3;
     for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
         const fs::path boardFolder = fs::path(folder) / "Board" / std::to_string(difficulty);
         std::error_code ec;
         fs::create_directories(boardFolder, ec);
         std::string collection;
         int number = 1;
-        for (const BoardDescription& board : GameBoards(difficulty)) {
+        for (BoardDescription board : GameBoards(difficulty)) {
+            if (set == BoardSet::QuickLoss && number > 2 && board.moves.empty())
+                board.levelTimeout = kQuickLossSeconds;
             std::string text, record;
             if (!FormatTextBoard(board, text, error) || !EncodeBinaryBoard(board, record, error))
                 return false;

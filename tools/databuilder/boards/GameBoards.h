@@ -10,6 +10,14 @@
 BoardDescription GameBoard(int number, int difficulty);
 std::vector<BoardDescription> GameBoards(int difficulty);
 
+enum class BoardSet {
+    Shipped,
+    // For test walks that must lose a game quickly: every played (not
+    // scripted) board after the second has a time limit of a few seconds.
+    // Never shipped.
+    QuickLoss,
+};
+
 // "Board/<difficulty>/Board<N>.txt" and "Board/<difficulty>/Boards.bd" for
 // the three difficulties under `folder`. False with a reason.
-bool WriteBoardFolders(const std::string& folder, std::string& error);
+bool WriteBoardFolders(const std::string& folder, std::string& error, BoardSet set = BoardSet::Shipped);

@@ -1,0 +1,35 @@
+#pragma once
+// The game's window and render device as the game makes them, on the
+// recording graphics backend with the given clock and display modes, after
+// resetting the shell's globals: RunFrame then runs as in the game.
+#include "app/Application.h"
+#include "app/GameFlow.h"
+#include "app/state/GameState.h"
+#include "app/state/SaveFile.h"
+#include "platform/Clock.h"
+#include "platform/PlatformState.h"
+#include "platform/Window.h"
+#include "platform/WindowSystem.h"
+#include "platform/graphics/GraphicsTestHooks.h"
+#include "render/device/RenderDevice.h"
+#include "render/device/RenderGlobals.h"
+
+#include <vector>
+
+// Null when the device cannot be made.
+inline HWND OpenRecordingGame(std::vector<D3DDISPLAYMODE>& modes, IClock& clock)
+{
+    ResetSaveFiles();
+    ResetPlatformState();
+    ResetRenderGlobals();
+    ResetGameFlow();
+    InstallGameFlow();
+    SetWindowSystem(&NullWindowSystem());
+    SetGraphicsBackend(GraphicsBackend::Recording);
+    SetAdapterModes(&modes, &modes[0]);
+    SetClock(&clock);
+    RegisterClass(WindowClass{"Floebound", WindowProc});
+    HWND window = CreateWindow("Floebound", "Floebound", true, 640, 480);
+    EnumerateDisplayModes();
+    return CreateRenderDevice(window, 0) ? window : nullptr;
+}

@@ -1,0 +1,15 @@
+# Sourced by the walks: skips (77) without xvfb-run and xdotool, then makes a
+# private folder with the data folder the content builder writes and a copy
+# of the game, removed on exit, and enters it.
+# Usage: walk_folder GAME DATABUILDER
+walk_folder() {
+  local tool
+  for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+  done
+  dir=$(mktemp -d)
+  trap 'rm -rf "$dir"' EXIT
+  "$2" build "$dir" >/dev/null
+  cp "$1" "$dir/floebound"
+  cd "$dir"
+}
