@@ -5,11 +5,13 @@
 #include "platform/Messages.h"
 #include "platform/WindowSystem.h"
 #include "platform/graphics/GraphicsTestHooks.h"
+#include "platform/sdl/SdlControllers.h"
 
 void ResetPlatformState()
 {
     ResetWindows();
     ClearMessageQueue();
+    CloseControllers();
     ReleaseAllKeys();
     ResetCursorCount();
     SetMessageBoxHandler(nullptr);
