@@ -79,4 +79,4 @@ wait "$pid" || true
 LOOK
 PICTURE="$here/screen_picture.py" FRAMEBUFFER="$dir/screen" SHOTS="$shots" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   xvfb-run -a -s "-screen 0 1280x1024x24 -br -fbdir $dir/screen" bash look.sh
-echo "the picture kept its aspect in a window, in full screen and in a resized window"
+echo "the picture kept its aspect through Alt+Enter and in a resized window"
