@@ -262,8 +262,8 @@ void RunFrame(HWND window)
     RotateMusic(static_cast<std::int64_t>(frameNumber), framesPerSecond,
                 inLevel != 0 || gameState == GS_LEVEL_INTRO);
     mouseCursor.Draw();
+    FinishScreenshotFrame();
     EndScene();
-    TakeRequestedScreenshot();
     PresentFrame();
 }
 

@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 #include "app/HudPictures.h"
+#include "app/Screenshots.h"
 #include "app/state/GameState.h"
 #include "game/Board.h"
 #include "game/Heroe.h"
@@ -18,6 +19,7 @@ void LayoutAll()
     LayoutMinimap();
     minimapVisible = 1;
     LayoutScreenSet();
+    screenshotNotice.Layout(screenWidth, screenHeight);
 }
 
 } // namespace
@@ -38,6 +40,7 @@ void UnloadScreens()
 {
     ReleaseHud();
     ReleaseScreenSet();
+    screenshotNotice.Release();
 }
 
 void ReleaseScreens()
@@ -50,14 +53,16 @@ void ReleaseScreens()
 void SuspendScreens()
 {
     const bool hudSuspended = SuspendHud();
-    if (!SuspendScreenSet() || !hudSuspended)
+    const bool noticeSuspended = screenshotNotice.Suspend();
+    if (!SuspendScreenSet() || !hudSuspended || !noticeSuspended)
         Log(LogLevel::Warning, "screens", "a screen picture did not let go of its device memory");
 }
 
 bool ResumeScreens()
 {
     const bool hudRestored = ResumeHud();
-    if (ResumeScreenSet() && hudRestored)
+    const bool noticeRestored = screenshotNotice.Resume();
+    if (ResumeScreenSet() && hudRestored && noticeRestored)
         return true;
     Log(LogLevel::Warning, "screens", "some screen pictures could not be restored after the device was reset");
     return false;

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <filesystem>
 
+CGScreenshotNotice screenshotNotice;
+
 namespace {
 
 bool requested = false;
@@ -31,6 +33,8 @@ std::string NextPath(const std::string& folder)
 
 void RequestScreenshot() { requested = true; }
 
+namespace {
+
 std::string TakeRequestedScreenshot()
 {
     if (!requested)
@@ -46,5 +50,15 @@ std::string TakeRequestedScreenshot()
         return {};
     }
     Log(LogLevel::Info, "app", "screenshot saved: \"%s\"", path.c_str());
+    screenshotNotice.Show(lastFrameTick);
+    return path;
+}
+
+} // namespace
+
+std::string FinishScreenshotFrame()
+{
+    const std::string path = TakeRequestedScreenshot();
+    screenshotNotice.Draw(lastFrameTick);
     return path;
 }

@@ -3,6 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 
+int PointToPixel(int point, int points, int pixels)
+{
+    if (points <= 0 || pixels <= 0 || points == pixels)
+        return point;
+    return static_cast<int>((std::int64_t(point) * 2 + 1) * pixels / (2 * std::int64_t(points)));
+}
+
+int PixelToPoint(int pixel, int points, int pixels)
+{
+    if (points <= 0 || pixels <= 0 || points == pixels)
+        return pixel;
+    return static_cast<int>(std::int64_t(pixel) * points / pixels);
+}
+
 ViewportRect FitAspect(int outerWidth, int outerHeight, int innerWidth, int innerHeight)
 {
     if (outerWidth <= 0 || outerHeight <= 0 || innerWidth <= 0 || innerHeight <= 0)
@@ -47,4 +61,23 @@ void BackBufferToWindow(const ViewportRect& viewport, int backWidth, int backHei
     // Aim at the centre of the window pixels covering this back-buffer pixel.
     *windowX = viewport.x + static_cast<int>((std::int64_t(backX) * 2 + 1) * viewport.width / (2 * std::int64_t(backWidth)));
     *windowY = viewport.y + static_cast<int>((std::int64_t(backY) * 2 + 1) * viewport.height / (2 * std::int64_t(backHeight)));
+}
+
+void PointToBackBuffer(const SurfaceScale& scale, int backWidth, int backHeight, int pointX, int pointY,
+                       int* backX, int* backY)
+{
+    WindowToBackBuffer(FitAspect(scale.pixelWidth, scale.pixelHeight, backWidth, backHeight), backWidth, backHeight,
+                       PointToPixel(pointX, scale.pointWidth, scale.pixelWidth),
+                       PointToPixel(pointY, scale.pointHeight, scale.pixelHeight), backX, backY);
+}
+
+void BackBufferToPoint(const SurfaceScale& scale, int backWidth, int backHeight, int backX, int backY,
+                       int* pointX, int* pointY)
+{
+    int x = 0;
+    int y = 0;
+    BackBufferToWindow(FitAspect(scale.pixelWidth, scale.pixelHeight, backWidth, backHeight), backWidth, backHeight,
+                       backX, backY, &x, &y);
+    *pointX = PixelToPoint(x, scale.pointWidth, scale.pixelWidth);
+    *pointY = PixelToPoint(y, scale.pointHeight, scale.pixelHeight);
 }

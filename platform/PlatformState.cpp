@@ -6,12 +6,14 @@
 #include "platform/Messages.h"
 #include "platform/WindowSystem.h"
 #include "platform/graphics/GraphicsTestHooks.h"
+#include "platform/sdl/SdlControllers.h"
 
 void ResetPlatformState()
 {
     ResetWindows();
     ClearMessageQueue();
     SetInputHook(nullptr);
+    CloseControllers();
     ReleaseAllKeys();
     ResetCursorCount();
     SetMessageBoxHandler(nullptr);

@@ -47,7 +47,8 @@ public:
     // False when no box could be shown.
     virtual bool ShowMessageBox(const char* text, const char* caption) = 0;
     virtual void DesktopSize(int* width, int* height, int* refreshRate) = 0;
-    // Where the back buffer is shown inside the window, in window pixels.
+    // Where the back buffer is shown inside the window, in the pixels GL
+    // draws (more than the window's points on a HiDPI display).
     virtual ViewportRect Viewport(const PlatformWindow& window) = 0;
 };
 

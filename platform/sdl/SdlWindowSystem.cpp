@@ -1,6 +1,7 @@
 // The real window system: an SDL window with an OpenGL surface.
 #include "platform/Clock.h"
 #include "platform/WindowSystem.h"
+#include "platform/sdl/SdlControllers.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -33,6 +34,7 @@ public:
     {
         if (!EnsureSdlVideo())
             return false;
+        StartControllers();
         // The GL surface's format is fixed when the window is made.
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -43,8 +45,10 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        // The player may resize the window; the picture scales to it.
-        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+        // The player may resize the window; the picture scales to it. On a
+        // HiDPI display the surface has the display's own pixels, so the
+        // picture is scaled once, by the game, instead of blurred again.
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (window.fullScreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_Window* native = SDL_CreateWindow(window.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -89,7 +93,7 @@ public:
             return;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (window)
+            if (!TranslateControllerEvent(event, window, sink) && window)
                 Translate(*window, event, sink);
         }
     }
@@ -114,7 +118,7 @@ public:
     {
         int x = 0;
         int y = 0;
-        BackBufferToWindow(Viewport(window), window.backWidth, window.backHeight, backX, backY, &x, &y);
+        BackBufferToPoint(Scale(window), window.backWidth, window.backHeight, backX, backY, &x, &y);
         SDL_WarpMouseInWindow(Native(window), x, y);
     }
 
@@ -141,14 +145,22 @@ public:
 
     ViewportRect Viewport(const PlatformWindow& window) override
     {
-        int width = window.backWidth;
-        int height = window.backHeight;
-        if (window.native)
-            SDL_GetWindowSize(Native(window), &width, &height);
-        return FitAspect(width, height, window.backWidth, window.backHeight);
+        const SurfaceScale scale = Scale(window);
+        return FitAspect(scale.pixelWidth, scale.pixelHeight, window.backWidth, window.backHeight);
     }
 
 private:
+    // The window's size in the points its events use and in the pixels GL draws.
+    static SurfaceScale Scale(const PlatformWindow& window)
+    {
+        SurfaceScale scale{window.backWidth, window.backHeight, window.backWidth, window.backHeight};
+        if (window.native) {
+            SDL_GetWindowSize(Native(window), &scale.pointWidth, &scale.pointHeight);
+            SDL_GL_GetDrawableSize(Native(window), &scale.pixelWidth, &scale.pixelHeight);
+        }
+        return scale;
+    }
+
     void Translate(PlatformWindow& window, const SDL_Event& event, IEventSink& sink)
     {
         switch (event.type) {
@@ -192,7 +204,7 @@ private:
     {
         int x = 0;
         int y = 0;
-        WindowToBackBuffer(Viewport(window), window.backWidth, window.backHeight, windowX, windowY, &x, &y);
+        PointToBackBuffer(Scale(window), window.backWidth, window.backHeight, windowX, windowY, &x, &y);
         return MakePointParam(x, y);
     }
 };

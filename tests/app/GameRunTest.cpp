@@ -22,6 +22,7 @@
 #include "render/device/RenderDevice.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/VirtualPad.h"
 #include "tools/databuilder/encode/DdsWriter.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
 #include "ui/MainMenu.h"
@@ -46,7 +47,9 @@ public:
     DWORD now = 100000;
 };
 
-// Runs each scripted step once the clock has passed its time.
+// Runs each scripted step once the clock has passed its time; with
+// `controllers`, SDL's game controllers are pumped as the real window
+// system pumps them.
 class ReplayWindowSystem final : public NullWindowSystemBase {
 public:
     struct Step {
@@ -61,7 +64,7 @@ public:
         steps.push_back({clock_.now + afterStart, std::move(action)});
     }
 
-    void PumpEvents(PlatformWindow* window, IEventSink&) override
+    void PumpEvents(PlatformWindow* window, IEventSink& sink) override
     {
         ++pumps;
         statesSeen[gameState] = true;
@@ -71,6 +74,8 @@ public:
                 step.action(window);
             }
         }
+        if (controllers)
+            SdlWindowSystem().PumpEvents(window, sink);
     }
 
     bool HasDisplay(std::string& problem) override
@@ -90,6 +95,7 @@ public:
     int pumps = 0;
     int waits = 0;
     bool hasDisplay = true;
+    bool controllers = false;
 
 private:
     SteppingClock& clock_;
@@ -252,6 +258,39 @@ TEST_F(GameRunTest, WithACurrentUserTheMainMenuQuitEntryEndsTheGame)
     EXPECT_EQ(std::filesystem::file_size(dir.Path() / "gu.gam"), 420u);
     EXPECT_EQ(screenWidth, 640);
     EXPECT_EQ(fullScreen, 0);
+}
+
+TEST_F(GameRunTest, AControllerAloneWalksTheMenus)
+{
+    dir.Write("gu.gam", ProfileFileWithCurrentUser());
+    VirtualPad pad;
+    ASSERT_TRUE(pad.Attached()) << SDL_GetError();
+    windows.controllers = true;
+    const auto step = [&](DWORD at, std::function<void()> action) { windows.At(at, [action](HWND) { action(); }); };
+    // From "new game" the stick pushed down twice, trembling on the way and
+    // let back between the pushes: "high scores", which A opens.
+    step(1000, [&] { pad.Tilt(SDL_CONTROLLER_AXIS_LEFTY, 20000); });
+    step(1050, [&] { pad.Tilt(SDL_CONTROLLER_AXIS_LEFTY, 15000); });
+    step(1100, [&] { pad.Tilt(SDL_CONTROLLER_AXIS_LEFTY, 32767); });
+    step(1200, [&] { pad.Tilt(SDL_CONTROLLER_AXIS_LEFTY, 0); });
+    step(1300, [&] { pad.Tilt(SDL_CONTROLLER_AXIS_LEFTY, 32767); });
+    step(1400, [&] { pad.Tilt(SDL_CONTROLLER_AXIS_LEFTY, 0); });
+    step(1500, [&] { pad.Press(SDL_CONTROLLER_BUTTON_A); });
+    step(1600, [&] { pad.Release(SDL_CONTROLLER_BUTTON_A); });
+    // B goes back; the d-pad twice down reaches "quit", and A quits.
+    step(2000, [&] { pad.Press(SDL_CONTROLLER_BUTTON_B); });
+    step(2100, [&] { pad.Release(SDL_CONTROLLER_BUTTON_B); });
+    for (DWORD at : {2300u, 2500u}) {
+        step(at, [&] { pad.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN); });
+        step(at + 100, [&] { pad.Release(SDL_CONTROLLER_BUTTON_DPAD_DOWN); });
+    }
+    step(2800, [&] { pad.Press(SDL_CONTROLLER_BUTTON_A); });
+    windows.At(6000, [](HWND window) { PostMessage(window, WM_CLOSE, 0, 0); });
+    EXPECT_EQ(RunGame("0"), kExitSuccess);
+    EXPECT_TRUE(windows.statesSeen[GS_HIGH_SCORES]);
+    EXPECT_FALSE(windows.statesSeen[GS_USERS]);
+    EXPECT_FALSE(windows.statesSeen[GS_OPTIONS]);
+    EXPECT_EQ(gameState, GS_QUIT);
 }
 
 TEST_F(GameRunTest, FramesStartNoSoonerThan43MillisecondsApart)

@@ -7,6 +7,10 @@
 #include "game/Heroe.h"
 #include "game/Level.h"
 #include "platform/Input.h"
+#include "platform/Messages.h"
+#include "platform/null/NullWindowSystem.h"
+#include "support/NullWindow.h"
+#include "support/VirtualPad.h"
 
 namespace {
 
@@ -20,7 +24,53 @@ protected:
     }
 };
 
+// No display, but SDL's game controllers pumped as the real window system
+// pumps them.
+class ControllerOnlyWindows final : public NullWindowSystemBase {
+public:
+    void PumpEvents(PlatformWindow* window, IEventSink& sink) override { SdlWindowSystem().PumpEvents(window, sink); }
+};
+
+void PumpMessages()
+{
+    MSG message{};
+    while (PeekMessage(&message, true))
+        DispatchMessage(&message);
+}
+
 } // namespace
+
+TEST_F(HeroControlTest, AControllerMakesTheHeroJump)
+{
+    Start({{4, 5, 'H'}, {5, 5, '1'}, {5, 4, '1'}});
+    // Outlives the test: the fixture closes the window through it.
+    static ControllerOnlyWindows windows;
+    ASSERT_NE(OpenNullWindow(), nullptr);
+    SetWindowSystem(&windows);
+    VirtualPad pad;
+    ASSERT_TRUE(pad.Attached()) << SDL_GetError();
+    PumpMessages();
+
+    pad.Tilt(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    PumpMessages();
+    RunFrames(1);
+    EXPECT_EQ(Hero().state, HS_JUMPING);
+    EXPECT_EQ(Hero().direction, MOVE_RIGHT);
+    pad.Tilt(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    PumpMessages();
+    ASSERT_TRUE(FinishMove());
+    EXPECT_EQ(Hero().column, 5);
+
+    // The d-pad steers as well.
+    pad.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    PumpMessages();
+    RunFrames(1);
+    EXPECT_EQ(Hero().direction, MOVE_DOWN);
+    pad.Release(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    PumpMessages();
+    ASSERT_TRUE(FinishMove());
+    EXPECT_EQ(Hero().row, 4);
+}
 
 TEST_F(HeroControlTest, KeysAreGivenInTheOrderLeftRightUpDownAndRepeatWhileHeld)
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 struct FitCase {
@@ -70,4 +71,79 @@ TEST(BackBufferToWindow, RoundTripsEveryPixel)
         EXPECT_EQ(x, bx);
         EXPECT_EQ(y, bx * 3 / 4);
     }
+}
+
+// HiDPI: the window's events come in points, GL draws in pixels.
+struct ScaleCase {
+    const char* name;
+    SurfaceScale scale;
+};
+
+class HiDpiMapping : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(HiDpiMapping, EveryPointLandsOnAPixelItCoversAndComesBack)
+{
+    const SurfaceScale& s = GetParam().scale;
+    for (int point = 0; point < s.pointWidth; ++point) {
+        const int pixel = PointToPixel(point, s.pointWidth, s.pixelWidth);
+        // Point p covers the pixels [p * ratio, (p + 1) * ratio).
+        EXPECT_GE(std::int64_t(pixel) * s.pointWidth, std::int64_t(point) * s.pixelWidth) << point;
+        EXPECT_LT(std::int64_t(pixel) * s.pointWidth, std::int64_t(point + 1) * s.pixelWidth) << point;
+        EXPECT_EQ(PixelToPoint(pixel, s.pointWidth, s.pixelWidth), point);
+    }
+}
+
+TEST_P(HiDpiMapping, TheWindowsMiddleAndCornersAreTheBackBuffers)
+{
+    const SurfaceScale& s = GetParam().scale;
+    int x = -1;
+    int y = -1;
+    PointToBackBuffer(s, 640, 480, s.pointWidth / 2, s.pointHeight / 2, &x, &y);
+    EXPECT_NEAR(x, 320, 1);
+    EXPECT_NEAR(y, 240, 1);
+    // The picture fills the height of these windows: the top and bottom rows
+    // are the back buffer's first and last (or next to them, where a point
+    // covers more than one back-buffer row).
+    const ViewportRect shown = FitAspect(s.pixelWidth, s.pixelHeight, 640, 480);
+    const int leftPoint = PixelToPoint(shown.x, s.pointWidth, s.pixelWidth) + 1;
+    PointToBackBuffer(s, 640, 480, leftPoint, 0, &x, &y);
+    EXPECT_LE(x, 3);
+    EXPECT_LE(y, 1);
+    PointToBackBuffer(s, 640, 480, s.pointWidth - leftPoint - 1, s.pointHeight - 1, &x, &y);
+    EXPECT_GE(x, 636);
+    EXPECT_GE(y, 478);
+}
+
+TEST_P(HiDpiMapping, TheCursorIsPutWhereItsPixelIsShown)
+{
+    const SurfaceScale& s = GetParam().scale;
+    for (int b = 0; b < 480; b += 13) {
+        int px = -1, py = -1, x = -1, y = -1;
+        BackBufferToPoint(s, 640, 480, b, b, &px, &py);
+        PointToBackBuffer(s, 640, 480, px, py, &x, &y);
+        // Within a pixel: the point's centre may fall on the next one.
+        EXPECT_NEAR(x, b, 1) << b;
+        EXPECT_NEAR(y, b, 1) << b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letterbox, HiDpiMapping,
+    testing::Values(ScaleCase{"Plain", {800, 600, 800, 600}}, ScaleCase{"Double", {800, 600, 1600, 1200}},
+                    ScaleCase{"OneAndAHalfWide", {1280, 720, 1920, 1080}},
+                    ScaleCase{"DoubleSmallWindow", {320, 240, 640, 480}}),
+    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
+TEST(HiDpiMapping, ADoubleDensityWindowMapsItsPointsOntoTheBackBuffer)
+{
+    // 640 x 480 back buffer in a window of 640 x 480 points, 1280 x 960 pixels:
+    // the point (100, 50) is back-buffer pixel (100, 50), not (50, 25).
+    int x = -1;
+    int y = -1;
+    PointToBackBuffer({640, 480, 1280, 960}, 640, 480, 100, 50, &x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 50);
+    BackBufferToPoint({640, 480, 1280, 960}, 640, 480, 100, 50, &x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 50);
 }

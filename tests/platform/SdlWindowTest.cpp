@@ -1,15 +1,19 @@
-// The SDL window system on SDL's off-screen driver: events pumped from SDL
-// become the game's messages, and full-screen positions are mapped back.
+// The SDL window system on SDL's off-screen driver: events pumped from SDL,
+// the keyboard's and the game controllers', become the game's messages, and
+// full-screen positions are mapped back.
 #include "platform/Input.h"
 #include "platform/Messages.h"
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlWindow.h"
 #include "support/ScopedEnvironment.h"
+#include "support/VirtualPad.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +37,7 @@ protected:
     }
     void TearDown() override { ResetPlatformState(); }
 
-    void Pump()
+    static void Pump()
     {
         MSG message{};
         while (PeekMessage(&message, true))
@@ -47,6 +51,45 @@ protected:
         return nullptr;
     }
 };
+
+// A game controller through SDL's virtual joystick, plugged in while the
+// game runs: its buttons and stick arrive as the keyboard's key messages and
+// key states.
+class SdlControllerTest : public SdlWindowTest {
+protected:
+    void SetUp() override
+    {
+        SdlWindowTest::SetUp();
+        window = CreateWindow("Floebound", "Floebound", false, 640, 480);
+        ASSERT_NE(window, nullptr);
+        pad = std::make_unique<VirtualPad>();
+        ASSERT_TRUE(pad->Attached()) << SDL_GetError();
+        Pump(); // the controller is opened as it arrives
+        received.clear();
+    }
+    void TearDown() override
+    {
+        pad.reset();
+        Pump();
+        SdlWindowTest::TearDown();
+    }
+
+    static std::vector<std::pair<UINT, WPARAM>> TakeKeys()
+    {
+        std::vector<std::pair<UINT, WPARAM>> keys;
+        for (const MSG& m : received)
+            if (m.message == WM_KEYDOWN || m.message == WM_KEYUP)
+                keys.emplace_back(m.message, m.wParam);
+        received.clear();
+        return keys;
+    }
+    static bool Down(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
+
+    HWND window = nullptr;
+    std::unique_ptr<VirtualPad> pad;
+};
+
+using Keys = std::vector<std::pair<UINT, WPARAM>>;
 
 } // namespace
 
@@ -133,4 +176,61 @@ TEST_F(SdlWindowTest, NoDisplayAndNoDriverChosenIsNoDisplay)
     // The tests' own choice of the off-screen driver is taken as meant.
     problem.clear();
     EXPECT_TRUE(DisplayAvailable(problem)) << problem;
+}
+
+TEST_F(SdlControllerTest, ButtonsArriveAsKeyMessagesAndKeyStates)
+{
+    pad->Press(SDL_CONTROLLER_BUTTON_A);
+    Pump();
+    EXPECT_EQ(TakeKeys(), (Keys{{WM_KEYDOWN, VK_RETURN}}));
+    EXPECT_TRUE(Down(VK_RETURN));
+    pad->Release(SDL_CONTROLLER_BUTTON_A);
+    pad->Press(SDL_CONTROLLER_BUTTON_Y);
+    pad->Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    Pump();
+    EXPECT_EQ(TakeKeys(), (Keys{{WM_KEYUP, VK_RETURN}, {WM_KEYDOWN, 'M'}, {WM_KEYDOWN, VK_LEFT}}));
+    EXPECT_FALSE(Down(VK_RETURN));
+    EXPECT_TRUE(Down('M'));
+    EXPECT_TRUE(Down(VK_LEFT));
+}
+
+TEST_F(SdlControllerTest, TheStickPressesAnArrowOncePerPush)
+{
+    for (Sint16 value : {20000, 15000, 25000, 32767}) {
+        pad->Tilt(SDL_CONTROLLER_AXIS_LEFTY, value);
+        Pump();
+    }
+    EXPECT_EQ(TakeKeys(), (Keys{{WM_KEYDOWN, VK_DOWN}}));
+    EXPECT_TRUE(Down(VK_DOWN));
+    pad->Tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    Pump();
+    EXPECT_EQ(TakeKeys(), (Keys{{WM_KEYUP, VK_DOWN}}));
+    // The right stick and the triggers steer nothing.
+    pad->Tilt(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    pad->Tilt(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    Pump();
+    EXPECT_TRUE(TakeKeys().empty());
+}
+
+TEST_F(SdlControllerTest, PullingTheControllerOutLetsGoOfItsKeys)
+{
+    pad->Press(SDL_CONTROLLER_BUTTON_START);
+    pad->Tilt(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    Pump();
+    ASSERT_TRUE(Down(VK_ESCAPE));
+    ASSERT_TRUE(Down(VK_RIGHT));
+    TakeKeys();
+    pad->Unplug();
+    Pump();
+    EXPECT_FALSE(Down(VK_ESCAPE));
+    EXPECT_FALSE(Down(VK_RIGHT));
+    const Keys keys = TakeKeys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), std::make_pair(UINT(WM_KEYUP), WPARAM(VK_ESCAPE))), 1);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), std::make_pair(UINT(WM_KEYUP), WPARAM(VK_RIGHT))), 1);
+    // A controller plugged in again works at once.
+    pad = std::make_unique<VirtualPad>();
+    Pump();
+    pad->Press(SDL_CONTROLLER_BUTTON_X);
+    Pump();
+    EXPECT_EQ(TakeKeys(), (Keys{{WM_KEYDOWN, VK_SPACE}}));
 }

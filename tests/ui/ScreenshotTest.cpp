@@ -4,12 +4,17 @@
 // the difficulty choice.
 #include "GlScreenTest.h"
 
+#include "app/Screenshots.h"
+
 #include "app/state/DisplaySetup.h"
 #include "app/state/HighScores.h"
 #include "app/state/Profiles.h"
+#include "app/state/SaveFile.h"
+#include "platform/graphics/GraphicsTestHooks.h"
 #include "render/device/RenderGlobals.h"
 #include "resources/Archives.h"
 #include "resources/TextureSet.h"
+#include "support/GoldenImage.h"
 #include "support/TempDir.h"
 #include "tools/databuilder/DataFolder.h"
 #include "ui/ScreenSet.h"
@@ -129,6 +134,98 @@ TEST_F(ScreenshotTest, HighScores)
 TEST_F(ScreenshotTest, Difficulty)
 {
     ExpectScreen([] { difficultyScreen.Update(); }, "screen_difficulty");
+}
+
+// F12: the frame is saved as drawn, and only then does the notice go over it.
+class ScreenshotNoticeTest : public ScreenshotTest {
+protected:
+    void SetUp() override
+    {
+        ScreenshotTest::SetUp();
+        ResetSaveFiles();
+        screenshotNotice.Layout(kWidth, kHeight);
+    }
+    void TearDown() override
+    {
+        screenshotNotice.Release();
+        std::filesystem::remove_all("screenshots");
+        ScreenshotTest::TearDown();
+    }
+
+    // One frame of the splash picture ended as the game ends it; returns its
+    // pixels and the screenshot path the frame wrote, if any.
+    std::vector<DWORD> Frame(std::uint64_t at, std::string* path = nullptr)
+    {
+        lastFrameTick = at;
+        EXPECT_EQ(device->BeginScene(), D3D_OK);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        cutSceneSplash.Draw();
+        const std::string written = FinishScreenshotFrame();
+        if (path)
+            *path = written;
+        device->EndScene();
+        std::vector<DWORD> pixels;
+        UINT w = 0, h = 0;
+        EXPECT_EQ(ReadBackBuffer(device, &pixels, &w, &h), D3D_OK);
+        return pixels;
+    }
+
+    static std::vector<DWORD> ReadPng(const std::string& path)
+    {
+        int w = 0, h = 0, channels = 0;
+        std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> rgba(stbi_load(path.c_str(), &w, &h, &channels, 4),
+                                                                 &stbi_image_free);
+        EXPECT_TRUE(rgba) << path;
+        EXPECT_EQ(w, kWidth);
+        EXPECT_EQ(h, kHeight);
+        std::vector<DWORD> pixels;
+        for (int i = 0; rgba && i < w * h; ++i) {
+            const stbi_uc* p = rgba.get() + 4 * i;
+            pixels.push_back(DWORD(p[3]) << 24 | DWORD(p[0]) << 16 | DWORD(p[1]) << 8 | p[2]);
+        }
+        return pixels;
+    }
+
+    // Pixels that differ, and the lowest row of them.
+    static int Differing(const std::vector<DWORD>& a, const std::vector<DWORD>& b, int* topRow = nullptr)
+    {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i] != b[i]) {
+                if (topRow && count == 0)
+                    *topRow = int(i / kWidth);
+                ++count;
+            }
+        return count;
+    }
+};
+
+TEST_F(ScreenshotNoticeTest, TheSavedPictureLeavesTheNoticeOutWhichThenShowsForTwoSeconds)
+{
+    const std::vector<DWORD> plain = Frame(1000);
+    RequestScreenshot();
+    std::string path;
+    const std::vector<DWORD> withNotice = Frame(5000, &path);
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(Differing(ReadPng(path), plain), 0);
+
+    // The screen shows the letters, near its bottom only.
+    int topRow = 0;
+    EXPECT_GT(Differing(withNotice, plain, &topRow), 200);
+    EXPECT_GT(topRow, kHeight * 3 / 4);
+    EXPECT_TRUE(MatchesGoldenImage(std::vector<std::uint32_t>(withNotice.begin(), withNotice.end()),
+                                                 kWidth, kHeight, UI_GOLDEN_DIR "/screen_screenshot_notice.png", 10));
+    EXPECT_EQ(Differing(Frame(5000 + CGScreenshotNotice::kShownFor - 1), withNotice), 0);
+    EXPECT_EQ(Differing(Frame(5000 + CGScreenshotNotice::kShownFor), plain), 0);
+
+    // A second F12 while the notice shows still saves a clean picture.
+    RequestScreenshot();
+    Frame(6000, &path);
+    RequestScreenshot();
+    Frame(6500, &path);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(Differing(ReadPng(path), plain), 0);
 }
 
 } // namespace
