@@ -4,6 +4,7 @@
 #include "game/AutoPlayer.h"
 #include "game/Board.h"
 #include "game/BoardLoader.h"
+#include "game/GameReset.h"
 #include "game/HeroControl.h"
 #include "game/Heroe.h"
 #include "game/Item.h"
@@ -93,8 +94,7 @@ HeadlessWorld::HeadlessWorld() : folder_(MakeFolder()), device_(std::make_unique
     ResetPlatformState();
     ResetRenderGlobals();
     ResetResourceState();
-    ResetLevelState();
-    ResetGameFlow();
+    ResetGameState();
     std::error_code error;
     previousFolder_ = std::filesystem::current_path(error);
     std::filesystem::current_path(folder_, error);
@@ -150,8 +150,7 @@ LevelRun HeadlessWorld::Play(const BoardDescription& description, int number, in
         return run;
     // Every run starts from the game's start values, whatever was played
     // before: a board plays the same alone or after others.
-    ResetLevelState();
-    ResetGameFlow();
+    ResetGameState();
     frameClock = FrameClock{};
     renderView = RenderView{};
     SetWaterLevel(kStartWaterLevel);
