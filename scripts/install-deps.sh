@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libgl-dev libgl1-mesa-dri libegl1
   libvorbis-dev libogg-dev zlib1g-dev libstb-dev
-  libpng-dev libturbojpeg0-dev
+  libpng-dev libturbojpeg0-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   libgtk-3-dev

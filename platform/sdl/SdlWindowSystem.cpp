@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/WindowSystem.h"
 #include "platform/sdl/SdlControllers.h"
+#include "platform/sdl/SdlFullScreen.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -57,13 +58,19 @@ public:
         if (!native)
             return false;
         window.native = native;
+        // Still hidden: where nothing would make it full screen the window
+        // is placed over the display before it is first seen.
+        if (window.fullScreen)
+            fullScreen_.Enter(native);
         return true;
     }
 
     void Close(PlatformWindow& window) override
     {
-        if (window.native)
+        if (window.native) {
+            fullScreen_.Forget(Native(window));
             SDL_DestroyWindow(Native(window));
+        }
         window.native = nullptr;
     }
 
@@ -83,7 +90,10 @@ public:
 
     void ApplyFullScreen(PlatformWindow& window) override
     {
-        SDL_SetWindowFullscreen(Native(window), window.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (window.fullScreen)
+            fullScreen_.Enter(Native(window));
+        else
+            fullScreen_.Leave(Native(window));
         Resize(window);
     }
 
@@ -150,6 +160,8 @@ public:
     }
 
 private:
+    SdlFullScreen fullScreen_;
+
     // The window's size in the points its events use and in the pixels GL draws.
     static SurfaceScale Scale(const PlatformWindow& window)
     {
