@@ -132,7 +132,7 @@ for target in "${targets[@]}"; do
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1)
-  echo "fuzz: $target ok, $runs runs, $coverage, $(find "$build/seeds/$target" -type f | wc -l) seeds from the data," \
+  echo "fuzz: $target ok, $runs runs, $coverage, $(find "$build/seeds/$target" -type f | wc -l) seeds gathered," \
     "corpus $(find "$corpus" -type f | wc -l) new inputs"
   if [ -n "${FUZZ_FIGURES:-}" ]; then
     echo "| $(date -u +%Y-%m-%d) | $target | $seconds | $runs | ${coverage:-} | none |" >>"$FUZZ_FIGURES"
