@@ -103,9 +103,13 @@ gather_seeds() {
   # No picture of the data is stored compressed; the pictures compressed
   # with zlib make the "ddx" seeds.
   mkdir -p "$seeds/compressed_texture"
-  for file in "$seeds"/texture/*; do
-    perl -MCompress::Zlib -0777 -ne 'print compress($_)' "$file" >"$seeds/compressed_texture/$(basename "$file").ddx"
-  done
+  perl -MCompress::Zlib -MFile::Basename -0777 -e '
+    my $to = shift;
+    for my $from (@ARGV) {
+      open(my $in, "<:raw", $from) or die "$from: $!";
+      open(my $out, ">:raw", "$to/" . basename($from) . ".ddx") or die "$to: $!";
+      print $out compress(scalar <$in>);
+    }' "$seeds/compressed_texture" "$seeds"/texture/*
 }
 gather_seeds
 
