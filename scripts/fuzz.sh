@@ -27,18 +27,28 @@ if [ $# -gt 0 ]; then
 fi
 cmake --build "$build" -j"$(nproc)" --target "${buildTargets[@]}"
 
-# Files of the data folder as seeds, each kind to the targets that read it.
-# Large pictures and archives only slow the mutations down, so they stay out.
+# Files of the data folder as seeds, each kind to the targets that read it,
+# named after their path (the difficulty folders hold files of the same
+# name). Large pictures and archives only slow the mutations down, so they
+# stay out. The recorded replays, the game's paths of the data files and the
+# manifest of the data folder installed join them.
 gather_seeds() {
   local data="$build/data" seeds="$build/seeds" fftool=build/tools/fftool/fftool
   rm -rf "$seeds"
   mkdir -p "$seeds"
+  # seed TARGET FILE
+  seed() {
+    local name=${2#"$build"/}
+    mkdir -p "$seeds/$1" && cp "$2" "$seeds/$1/${name//\//_}"
+  }
+  local file
+  for file in tests/replays/*.replay; do
+    seed replay "$file"
+  done
   if [ -x build/tools/floebound-data ] && [ ! -d "$data" ]; then
     build/tools/floebound-data build "$data" >/dev/null
   fi
   [ -d "$data" ] || return 0
-  seed() { mkdir -p "$seeds/$1" && cp "$2" "$seeds/$1/"; }
-  local file
   while IFS= read -r -d '' file; do
     case "$file" in
       *.ff) seed folder_file "$file" ;;
@@ -47,10 +57,31 @@ gather_seeds() {
       */Boards.bd) seed board_binary "$file" ;;
       */Board*.txt) seed board_text "$file" ;;
       *.bm) seed background_scene "$file" ;;
+      *.[pP][aA][rR]) seed effect_file "$file" ;;
       *.[bB][mM][pP] | *.[pP][nN][gG] | *.[jJ][pP][gG] | *.[dD][dD][sS]) seed texture "$file" ;;
     esac
   done < <(find "$data" -type f -size -512k -print0)
+  mkdir -p "$seeds/path"
+  local count=0 path
+  while IFS= read -r path; do
+    printf '%s' "${path//\//\\}" >"$seeds/path/data$((count++))"
+  done < <(find "$data" -type f -printf '%P\n')
+  local installed="$build/installed"
+  rm -rf "$installed"
+  mkdir -p "$installed/home/Desktop"
+  if HOME="$installed/home" XDG_CONFIG_HOME='' XDG_DATA_HOME='' tools/install/install-demo.sh \
+      --program "$0" --uninstaller "$0" --data "$data" "$installed/game" >/dev/null; then
+    seed install_manifest "$installed/game/Uninstall.manifest"
+    seed language_file "$installed/game/par.lv"
+  fi
   [ -x "$fftool" ] || return 0
+  # The game's archives are too large to mutate well: small ones of a few of
+  # its folders, packed the same way, stand in for them.
+  local folder
+  for folder in Particles Board/0 ObjectsInfo; do
+    "$fftool" pack "$build/${folder//\//_}.ff" "$data/$folder" >/dev/null
+    seed folder_file "$build/${folder//\//_}.ff"
+  done
   local archive entries
   for archive in "$data"/Textures/*.ff "$data"/OBX/*.ff "$data"/Sound/*.ff; do
     [ -f "$archive" ] || continue
@@ -66,10 +97,19 @@ gather_seeds() {
         *.[oO][bB][gG]) seed mesh_binary "$file" ;;
         *.[xX]) seed mesh_x "$file" ;;
         *.[tT][xX][tT]) seed mesh_text "$file" ;;
-        */OBX.ff/*) seed effect_file "$file" ;;
       esac
     done < <(find "$entries" -type f -size -512k -print0)
   done
+  # No picture of the data is stored compressed; the pictures compressed
+  # with zlib make the "ddx" seeds.
+  mkdir -p "$seeds/compressed_texture"
+  perl -MCompress::Zlib -MFile::Basename -0777 -e '
+    my $to = shift;
+    for my $from (@ARGV) {
+      open(my $in, "<:raw", $from) or die "$from: $!";
+      open(my $out, ">:raw", "$to/" . basename($from) . ".ddx") or die "$to: $!";
+      print $out compress(scalar <$in>);
+    }' "$seeds/compressed_texture" "$seeds"/texture/*
 }
 gather_seeds
 
@@ -96,7 +136,8 @@ for target in "${targets[@]}"; do
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1)
-  echo "fuzz: $target ok, $runs runs, $coverage, corpus $(find "$corpus" -type f | wc -l) new inputs"
+  echo "fuzz: $target ok, $runs runs, $coverage, $(find "$build/seeds/$target" -type f | wc -l) seeds gathered," \
+    "corpus $(find "$corpus" -type f | wc -l) new inputs"
   if [ -n "${FUZZ_FIGURES:-}" ]; then
     echo "| $(date -u +%Y-%m-%d) | $target | $seconds | $runs | ${coverage:-} | none |" >>"$FUZZ_FIGURES"
   fi
