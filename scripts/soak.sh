@@ -37,8 +37,8 @@ mkdir -p "$(dirname "$log")"
 # after free (256 MB unless told), and the pages that held them stay with
 # the allocator's size classes: the resident memory grows long after the
 # game's own heap has stopped. 4 MB (a couple of levels' worth of frees)
-# keeps that to a few MB, settled by the tenth minute, and plays about two
-# and a half times as many levels per hour as 16 MB.
+# keeps that to a few MB, settled by the tenth minute, and plays about
+# twice as many levels per hour as 16 MB.
 status=0
 ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=4:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   "$build/tools/soak/soak" "$minutes" "$data" >"$log" 2>&1 || status=$?
