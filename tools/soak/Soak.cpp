@@ -2,16 +2,18 @@
 // difficulty sets ("Board/N/Boards.bd") with the headless autoplayer, one
 // after another with a new seed each pass, until MINUTES have passed; then
 // ends normally, so that a leak checker can report what is left. Prints
-// the resident memory once a minute ("minute M: rss K kB, ...") and at the
-// end. Exits 1 when a collection cannot be read or the game cannot be set up.
+// the resident memory, the heap in use and the live graphics objects once a
+// minute ("minute M: rss K kB, heap H kB, ...") and at the end. Exits 1
+// when a collection cannot be read or the game cannot be set up.
 #include "platform/Files.h"
+#include "platform/graphics/GraphicsTestHooks.h"
 #include "tools/autoplay/HeadlessPlay.h"
 #include "tools/boardfiles/BoardChecks.h"
+#include "tools/soak/MemoryFigures.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,16 +23,6 @@ struct Collection {
     int difficulty = 0;
     std::vector<BoardDescription> boards;
 };
-
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
-}
 
 bool ReadCollections(const std::string& folder, std::vector<Collection>& collections)
 {
@@ -46,6 +38,15 @@ bool ReadCollections(const std::string& folder, std::vector<Collection>& collect
         collections.push_back(std::move(collection));
     }
     return true;
+}
+
+// One line of figures: "LABEL: rss K kB, heap H kB, graphics objects G,
+// levels L, won W".
+void PrintFigures(const std::string& label, int levels, int won)
+{
+    std::printf("%s: rss %ld kB, heap %zu kB, graphics objects %zu, levels %d, won %d\n", label.c_str(),
+                ResidentKilobytes(), HeapBytesInUse() / 1024, LiveGraphicsObjects(), levels, won);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -70,8 +71,7 @@ int main(int argc, char** argv)
     const Clock::time_point start = Clock::now();
     const Clock::time_point end = start + std::chrono::minutes(minutes);
     int minute = 0, levels = 0, won = 0;
-    std::printf("minute 0: rss %ld kB\n", ResidentKilobytes());
-    std::fflush(stdout);
+    PrintFigures("minute 0", levels, won);
     for (unsigned seed = 1; Clock::now() < end; ++seed)
         for (const Collection& collection : collections)
             for (std::size_t i = 0; i < collection.boards.size() && Clock::now() < end; ++i) {
@@ -81,11 +81,9 @@ int main(int argc, char** argv)
                 won += run.won ? 1 : 0;
                 while (Clock::now() >= start + std::chrono::minutes(minute + 1)) {
                     ++minute;
-                    std::printf("minute %d: rss %ld kB, levels %d, won %d\n", minute, ResidentKilobytes(), levels,
-                                won);
-                    std::fflush(stdout);
+                    PrintFigures("minute " + std::to_string(minute), levels, won);
                 }
             }
-    std::printf("end: rss %ld kB, levels %d, won %d\n", ResidentKilobytes(), levels, won);
+    PrintFigures("end", levels, won);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/graphics/gl/GlTarget.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -159,7 +160,7 @@ public:
     {
         cache_.Apply(state, command.fvf, target_.Height(), pipeline_);
         const VertexLayout layout = LayoutOfFvf(command.fvf);
-        const BYTE* base = PlaceVertices(command, layout, state.viewport);
+        const std::uintptr_t base = PlaceVertices(command, layout, state.viewport);
         SetArrays(base, command.stride, layout, state);
         const GLenum mode = PrimitiveMode(command.type);
         if (!command.indices) {
@@ -194,19 +195,20 @@ public:
 
 private:
     // Binds the vertex source and returns the address (or buffer offset)
-    // of vertex 0 of the draw.
-    const BYTE* PlaceVertices(const DrawCommand& command, const VertexLayout& layout, const D3DVIEWPORT8& viewport)
+    // of vertex 0 of the draw. An integer: a buffer offset is no pointer,
+    // and adding to a null pointer is undefined.
+    std::uintptr_t PlaceVertices(const DrawCommand& command, const VertexLayout& layout, const D3DVIEWPORT8& viewport)
     {
         if (layout.screenSpace)
-            return ConvertScreenVertices(command, layout, viewport);
+            return reinterpret_cast<std::uintptr_t>(ConvertScreenVertices(command, layout, viewport));
         const auto* buffer =
             command.vertexBuffer ? static_cast<const GlBuffer*>(command.vertexBuffer->Storage().Native()) : nullptr;
         if (buffer) {
             bindings_.BindArrayBuffer(buffer->Name());
-            return reinterpret_cast<const BYTE*>(std::uintptr_t(command.vertexByteOffset));
+            return command.vertexByteOffset;
         }
         bindings_.BindArrayBuffer(0);
-        return command.vertices;
+        return reinterpret_cast<std::uintptr_t>(command.vertices);
     }
 
     // Pixels with reciprocal w to clip space, in a copy drawn from memory.
@@ -230,19 +232,21 @@ private:
         return converted_.data();
     }
 
-    void SetArrays(const BYTE* base, UINT stride, const VertexLayout& layout, const DeviceState& state)
+    void SetArrays(std::uintptr_t base, UINT stride, const VertexLayout& layout, const DeviceState& state)
     {
+        // The address (or buffer offset) of a vertex component.
+        const auto at = [base](int offset) { return reinterpret_cast<const void*>(base + std::uintptr_t(offset)); };
         const GLsizei s = GLsizei(stride);
         arrays_.Set(GL_VERTEX_ARRAY, true);
-        glVertexPointer(layout.screenSpace ? 4 : 3, GL_FLOAT, s, base);
+        glVertexPointer(layout.screenSpace ? 4 : 3, GL_FLOAT, s, at(0));
         arrays_.Set(GL_NORMAL_ARRAY, layout.normal >= 0);
         if (layout.normal >= 0)
-            glNormalPointer(GL_FLOAT, s, base + layout.normal);
+            glNormalPointer(GL_FLOAT, s, at(layout.normal));
         else
             glNormal3f(0, 0, 0); // unlit by the lights, as without normals
         arrays_.Set(GL_COLOR_ARRAY, layout.diffuse >= 0);
         if (layout.diffuse >= 0)
-            glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, s, base + layout.diffuse);
+            glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, s, at(layout.diffuse));
         else
             glColor4f(1, 1, 1, 1); // the default diffuse colour is opaque white
         const DWORD stages = ActiveStages(state);
@@ -252,7 +256,7 @@ private:
             arrays_.SetTexCoords(unit, used);
             if (used) {
                 glClientActiveTexture(GL_TEXTURE0 + unit);
-                glTexCoordPointer(2, GL_FLOAT, s, base + layout.texCoords[set]);
+                glTexCoordPointer(2, GL_FLOAT, s, at(layout.texCoords[set]));
             }
         }
     }
