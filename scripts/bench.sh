@@ -5,13 +5,35 @@
 # rasteriser for OpenGL, off screen). Set BUILD_DIR for another build
 # folder, BENCH_NO_BUILD=1 to skip the build, BENCH_JSON=FILE to keep the
 # raw figures.
+#
+# BENCH_BEFORE=REV also builds the game and its frame benchmark as they were
+# at git revision REV, in BUILD_DIR/before, and runs them beside this tree's
+# on the same data, each run right after the other: the table then gives
+# both, measured in one run on one machine. A figure the older benchmark did
+# not measure shows as "-".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 data="$build/bench-data"
+before=${BENCH_BEFORE:-}
 
 if [ "${BENCH_NO_BUILD:-0}" != 1 ]; then
   cmake --build "$build" -j"$(nproc)" --target bench_frame floebound-data
+  if [ -n "$before" ]; then
+    # The old sources in BUILD_DIR/before, built in its "build" folder: the
+    # same layout as this tree's, so a compiler cache finds its objects.
+    old="$build/before"
+    revision=$(git rev-parse "$before^{commit}")
+    if [ "$(cat "$old/.revision" 2>/dev/null)" != "$revision" ]; then
+      rm -rf "$old" && mkdir -p "$old"
+      git archive "$revision" | tar -x -C "$old"
+      echo "$revision" >"$old/.revision"
+    fi
+    cmake -S "$old" -B "$old/build" -DCMAKE_BUILD_TYPE="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")" \
+      -DCMAKE_CXX_COMPILER_LAUNCHER="$(sed -n 's/^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=//p' "$build/CMakeCache.txt")" \
+      -DCMAKE_C_COMPILER_LAUNCHER="$(sed -n 's/^CMAKE_C_COMPILER_LAUNCHER:[A-Z]*=//p' "$build/CMakeCache.txt")" >/dev/null
+    cmake --build "$old/build" -j"$(nproc)" --target bench_frame
+  fi
 fi
 if [ ! -f "$data/ObjectsInfo/ObjectsInfo.txt" ]; then
   "$build/tools/floebound-data" build "$data" >/dev/null
@@ -31,11 +53,19 @@ c = json.load(open(sys.argv[1]))["benchmarks"][0]
 print("%d/%d" % (c["difficulty"], c["board"]))' "$out/busiest.json")
 
 runs=(recording/640x480 recording/1280x1024 opengl/640x480 opengl/1280x1024)
+columns=()
 for run in "${runs[@]}"; do
+  if [ -n "$before" ]; then
+    "$build/before/build/bench/frame/bench_frame" --benchmark_filter="^Frames/$run/" --benchmark_format=json \
+      >"$out/before-${run//\//-}.json" 2>/dev/null
+    columns+=("before-$run")
+  fi
   "$bench" --benchmark_filter="^Frames/$run/" --benchmark_format=json >"$out/${run//\//-}.json" 2>/dev/null
+  columns+=("$run")
 done
 
-python3 - "$out" "${runs[@]}" <<'PY'
+echo "Load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+python3 - "$out" "${columns[@]}" <<'PY'
 import json, os, sys
 folder, runs = sys.argv[1], sys.argv[2:]
 def load(name):
@@ -48,15 +78,20 @@ rows = [
     ("  game update (ms)", "update_ms", "%.2f"),
     ("  scene submission (ms)", "submit_ms", "%.2f"),
     ("  graphics layer (ms)", "layer_ms", "%.2f"),
+    ("    of it in OpenGL's draw calls (ms)", "mesa_draw_ms", "%.2f"),
     ("  present / raster wait (ms)", "present_ms", "%.2f"),
     ("share of the 42 ms interval (%)", "budget_pct", "%.1f"),
     ("frame CPU, all threads (ms)", "all_threads_ms", "%.2f"),
+    ("  other threads (ms)", "other_threads_ms", "%.2f"),
     ("frames per second that CPU allows", "fps_cpu", "%.0f"),
     ("draws per frame", "draws", "%.0f"),
     ("graphics layer per draw (us)", "us_per_draw", "%.2f"),
+    ("  our own, OpenGL's draw calls left out (us)", "our_us_per_draw", "%.2f"),
     ("live particle effects", "particles", "%.1f"),
     ("level load, first (ms)", "first_load_ms", "%.1f"),
-    ("level load, again (ms)", "load_ms", "%.1f"),
+    ("level load, first, CPU (ms)", "first_load_cpu_ms", "%.1f"),
+    ("level load, again, median (ms)", "load_ms", "%.1f"),
+    ("level load, again, CPU (ms)", "load_cpu_ms", "%.1f"),
     ("start-up to first frame (ms)", "startup_ms", "%.0f"),
     ("peak memory (MB)", "peak_mb", "%.0f"),
 ]
@@ -66,7 +101,7 @@ for run in runs:
         cells[run] = load(run.replace("/", "-"))
     except (OSError, ValueError, IndexError, KeyError):
         cells[run] = {}
-names = [r.replace("opengl", "llvmpipe") for r in runs]
+names = [r.replace("opengl", "llvmpipe").replace("before-", "before: ") for r in runs]
 print("| figure | " + " | ".join(names) + " |")
 print("|---|" + "---:|" * len(runs))
 for label, key, form in rows:

@@ -11,12 +11,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 constexpr int kWarmUpFrames = 50;
 constexpr int kFrames = 400;
-constexpr int kLevelLoads = 5;
+constexpr int kLevelLoads = 9;
 constexpr double kFrameIntervalMs = 42.0;
 
 const char* DataFolder()
@@ -68,35 +69,49 @@ void Frames(benchmark::State& state, StageDevice device, int width, int height)
     if (!ChosenBoard(board))
         board = stage.FindBusiestBoard();
 
-    double firstLoadMs = 0, loadMs = 0;
+    LoadTimes firstLoad;
+    std::vector<LoadTimes> loads(kLevelLoads);
     FrameSplit split;
     for (auto _ : state) {
-        firstLoadMs = stage.LoadLevel(board, 1);
+        firstLoad = stage.LoadLevel(board, 1);
         for (int i = 0; i < kLevelLoads; ++i)
-            loadMs += stage.LoadLevel(board, 2 + unsigned(i)) / kLevelLoads;
+            loads[std::size_t(i)] = stage.LoadLevel(board, 2 + unsigned(i));
         split = stage.Play(board, kWarmUpFrames, kFrames);
         state.SetIterationTime(double(split.frame) / split.frames / 1e9);
     }
+    // The median wall time: a load the scheduler held up does not count.
+    std::sort(loads.begin(), loads.end(), [](const LoadTimes& a, const LoadTimes& b) { return a.wallMs < b.wallMs; });
+    double loadCpuMs = 0;
+    for (const LoadTimes& load : loads)
+        loadCpuMs += load.cpuMs / kLevelLoads;
     const double perFrame = 1e6 * split.frames; // ns summed over the frames to ms per frame
     const double frameMs = double(split.frame) / perFrame;
     const double updateMs = double(split.update) / perFrame;
     const double layerMs = double(split.layer) / perFrame;
+    const double mesaMs = double(split.mesa) / perFrame;
     const double presentMs = double(split.present) / perFrame;
+    const double allMs = double(split.allThreads) / perFrame;
     SetBoardCounters(state, board);
     state.counters["startup_ms"] = stage.StartUpMs();
-    state.counters["first_load_ms"] = firstLoadMs;
-    state.counters["load_ms"] = loadMs;
+    state.counters["first_load_ms"] = firstLoad.wallMs;
+    state.counters["first_load_cpu_ms"] = firstLoad.cpuMs;
+    state.counters["load_ms"] = loads[loads.size() / 2].wallMs;
+    state.counters["load_cpu_ms"] = loadCpuMs;
     state.counters["frame_ms"] = frameMs;
-    state.counters["all_threads_ms"] = double(split.allThreads) / perFrame;
+    state.counters["all_threads_ms"] = allMs;
+    state.counters["other_threads_ms"] = std::max(0.0, allMs - frameMs);
     state.counters["update_ms"] = updateMs;
     state.counters["submit_ms"] = std::max(0.0, frameMs - updateMs - layerMs - presentMs);
     state.counters["layer_ms"] = layerMs;
+    state.counters["mesa_draw_ms"] = mesaMs;
     state.counters["present_ms"] = presentMs;
     state.counters["budget_pct"] = 100.0 * frameMs / kFrameIntervalMs;
-    const double allMs = double(split.allThreads) / perFrame;
     state.counters["fps_cpu"] = allMs > 0 ? 1000.0 / allMs : 0;
     state.counters["draws"] = double(split.draws) / split.frames;
     state.counters["us_per_draw"] = split.draws ? double(split.layer) / double(split.draws) / 1e3 : 0;
+    state.counters["our_us_per_draw"] =
+        split.draws ? double(std::max<std::int64_t>(0, split.layer - split.mesa)) / double(split.draws) / 1e3 : 0;
+    state.counters["preempted_calls"] = double(split.preempted);
     state.counters["particles"] = double(split.particles) / split.frames;
     state.counters["peak_mb"] = PeakMemoryMb();
 }

@@ -134,16 +134,17 @@ BoardChoice GameStage::FindBusiestBoard() const
     return best;
 }
 
-double GameStage::LoadLevel(const BoardChoice& choice, unsigned seed)
+LoadTimes GameStage::LoadLevel(const BoardChoice& choice, unsigned seed)
 {
     profiles[0].difficulty = choice.difficulty;
     SetGameRandState(seed);
     placementSeed = seed * 2654435761u;
     const auto start = Clock::now();
+    const std::int64_t cpuStart = ThreadCpuNs();
     EndLevel();
     livesCarried = 3;
     StartLevel(choice.number);
-    return double(Since(start)) / 1e6;
+    return {double(Since(start)) / 1e6, double(ThreadCpuNs() - cpuStart) / 1e6};
 }
 
 void GameStage::RestartIfLeft(const BoardChoice& board, unsigned seed)
@@ -154,61 +155,87 @@ void GameStage::RestartIfLeft(const BoardChoice& board, unsigned seed)
     LoadLevel(board, seed);
 }
 
-FrameSplit GameStage::Play(const BoardChoice& board, int warmUp, int frames)
-{
-    constexpr unsigned kSeed = 29;
-    FrameSplit split;
-    split.frames = frames;
-    AutoPlayer player;
+namespace {
 
-    // The world alone, as a headless run steps it.
+constexpr unsigned kSeed = 29;
+
+} // namespace
+
+// The board from the same start, the autoplayer's keys and the virtual
+// clock's step; `frame(counted)` plays one frame.
+template <class Frame>
+void GameStage::PlayFrames(const BoardChoice& board, int warmUp, int frames, Frame&& frame)
+{
+    AutoPlayer player;
     LoadLevel(board, kSeed);
     for (int i = 0; i < warmUp + frames; ++i) {
         RestartIfLeft(board, kSeed);
+        HoldArrowKey(player.NextKey());
         clock_.Advance(kFrameMs);
+        frame(i == warmUp, i >= warmUp);
+    }
+    HoldArrowKey(0);
+}
+
+void GameStage::UpdateWorld(const BoardChoice& board, int warmUp, int frames, FrameSplit& split)
+{
+    PlayFrames(board, warmUp, frames, [&](bool, bool counted) {
         frameTime = kFrameMs;
         lastFrameTick = timeGetTime();
         ++frameNumber;
         ClearFrameLists();
-        HoldArrowKey(player.NextKey());
         const std::int64_t start = ThreadCpuNs();
         gameClock += frameTime;
         UpdateHeroControl();
         UpdatePlayWorld();
         EvaluateLevelEnd();
-        if (i >= warmUp)
+        if (counted)
             split.update += ThreadCpuNs() - start;
-    }
+    });
+}
 
-    // The same frames again through the main loop's frame.
-    player = AutoPlayer();
-    LoadLevel(board, kSeed);
-    TimedDevice timed(device);
-    device = &timed;
-    for (int i = 0; i < warmUp + frames; ++i) {
-        RestartIfLeft(board, kSeed);
-        HoldArrowKey(player.NextKey());
-        clock_.Advance(kFrameMs);
-        if (i == warmUp)
-            timed.ResetTimes();
+void GameStage::WholeFrames(const BoardChoice& board, int warmUp, int frames, FrameSplit& split)
+{
+    PlayFrames(board, warmUp, frames, [&](bool, bool counted) {
         const std::int64_t start = ThreadCpuNs();
         const std::int64_t processStart = ProcessCpuNs();
         RunFrame(window_);
-        if (i >= warmUp) {
+        if (counted) {
             split.allThreads += ProcessCpuNs() - processStart;
             split.frame += ThreadCpuNs() - start;
             split.particles += std::int64_t(freeDynamics.size() + attachedDynamics.size());
         }
-    }
+    });
+}
+
+void GameStage::TimedFrames(const BoardChoice& board, int warmUp, int frames, FrameSplit& split)
+{
+    TimedDevice timed(device);
+    device = &timed;
+    PlayFrames(board, warmUp, frames, [&](bool first, bool) {
+        if (first)
+            timed.ResetTimes();
+        RunFrame(window_);
+    });
     device = timed.Inner();
     const DeviceTimes& times = timed.Times();
-    // A timed call holds about one clock reading, and adds two to the frame.
+    // A timed call holds about one clock reading of its own, and one more
+    // for each OpenGL draw timed within it.
     const std::int64_t reading = ClockReadingNs();
-    split.frame = std::max<std::int64_t>(0, split.frame - 2 * times.calls * reading);
     split.present = times.presentNs;
-    split.layer = std::max<std::int64_t>(0, times.layerNs - (times.calls - frames) * reading);
+    split.mesa = std::max<std::int64_t>(0, times.mesaNs - times.mesaCalls * reading);
+    split.layer = std::max<std::int64_t>(0, times.layerNs - (times.calls - frames + times.mesaCalls) * reading);
     split.draws = times.draws;
-    HoldArrowKey(0);
+    split.preempted = times.preempted;
+}
+
+FrameSplit GameStage::Play(const BoardChoice& board, int warmUp, int frames)
+{
+    FrameSplit split;
+    split.frames = frames;
+    UpdateWorld(board, warmUp, frames, split);
+    WholeFrames(board, warmUp, frames, split);
+    TimedFrames(board, warmUp, frames, split);
     return split;
 }
 

@@ -18,17 +18,28 @@ struct BoardChoice {
     int floes = 0, items = 0, enemies = 0, mines = 0, scenery = 0;
 };
 
-// CPU time of each part of a frame on the game's thread, in nanoseconds
-// summed over the frames.
+// Each part of a frame on the game's thread, in nanoseconds summed over the
+// frames. The same frames are played three times: the world's update alone,
+// whole frames untouched (CPU time), and whole frames through the timing
+// device (time in the device's calls).
 struct FrameSplit {
     int frames = 0;
-    std::int64_t update = 0;   // the world's update alone (a run of its own on the same frames)
-    std::int64_t frame = 0;    // the whole RunFrame
-    std::int64_t allThreads = 0; // the whole RunFrame, every thread of the process
-    std::int64_t layer = 0;    // in the device's calls but Present, less the timing's own cost
-    std::int64_t present = 0;  // in Present (a rasteriser's wait for its picture)
+    std::int64_t update = 0;     // the world's update alone
+    std::int64_t frame = 0;      // the whole RunFrame, CPU time
+    std::int64_t allThreads = 0; // the whole RunFrame, CPU time of every thread of the process
+    std::int64_t layer = 0;      // in the device's calls but Present, less the timing's own cost
+    std::int64_t mesa = 0;       // of that, inside OpenGL's draw calls
+    std::int64_t present = 0;    // in Present (a rasteriser's wait for its picture)
     std::int64_t draws = 0;
-    std::int64_t particles = 0; // live particle effects, summed over the frames
+    std::int64_t preempted = 0;  // device calls left out of the timing
+    std::int64_t particles = 0;  // live particle effects, summed over the frames
+};
+
+// A level load: wall time (which also waits for files and for the CPU) and
+// CPU time of the game's thread, in ms.
+struct LoadTimes {
+    double wallMs = 0;
+    double cpuMs = 0;
 };
 
 class GameStage {
@@ -47,15 +58,20 @@ public:
 
     // The board with most on it over every set; loads each board once.
     BoardChoice FindBusiestBoard() const;
-    // Level load: EndLevel and StartLevel of the board, in ms.
-    double LoadLevel(const BoardChoice& board, unsigned seed);
-    // `frames` frames of play after `warmUp` frames, twice from the same
-    // start: the world's update alone, then whole frames through RunFrame.
-    // A level that ends is started again, outside the timing.
+    // Level load: EndLevel and StartLevel of the board.
+    LoadTimes LoadLevel(const BoardChoice& board, unsigned seed);
+    // `frames` frames of play after `warmUp` frames, three times from the
+    // same start (see FrameSplit). A level that ends is started again,
+    // outside the timing.
     FrameSplit Play(const BoardChoice& board, int warmUp, int frames);
 
 private:
     void RestartIfLeft(const BoardChoice& board, unsigned seed);
+    template <class Frame>
+    void PlayFrames(const BoardChoice& board, int warmUp, int frames, Frame&& frame);
+    void UpdateWorld(const BoardChoice& board, int warmUp, int frames, FrameSplit& split);
+    void WholeFrames(const BoardChoice& board, int warmUp, int frames, FrameSplit& split);
+    void TimedFrames(const BoardChoice& board, int warmUp, int frames, FrameSplit& split);
 
     std::string error_;
     std::string previousFolder_;

@@ -1,6 +1,7 @@
 #include "bench/frame/TimedDevice.h"
 
 #include <algorithm>
+#include <limits>
 
 using D = IDirect3DDevice8*;
 
@@ -8,7 +9,9 @@ HRESULT TimedDevice::TestCooperativeLevel() { return Layer([&](D d) { return d->
 HRESULT TimedDevice::Reset(D3DPRESENT_PARAMETERS* p) { return Layer([&](D d) { return d->Reset(p); }); }
 HRESULT TimedDevice::Present(const D3DRECT* source, const D3DRECT* dest, HWND window, const void* dirty)
 {
-    return Timed(times_.presentNs, [&](D d) { return d->Present(source, dest, window, dirty); });
+    // Waiting for the rasteriser may take long: nothing is left out here.
+    return Timed(
+        times_.presentNs, [&](D d) { return d->Present(source, dest, window, dirty); }, std::numeric_limits<std::int64_t>::max());
 }
 HRESULT TimedDevice::GetDeviceCaps(D3DCAPS8* caps) { return Layer([&](D d) { return d->GetDeviceCaps(caps); }); }
 HRESULT TimedDevice::GetDisplayMode(D3DDISPLAYMODE* mode) { return Layer([&](D d) { return d->GetDisplayMode(mode); }); }
@@ -106,10 +109,18 @@ HRESULT TimedDevice::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT forma
 
 std::int64_t ClockReadingNs()
 {
-    constexpr int kReadings = 100000;
-    const std::int64_t start = ThreadCpuNs();
-    std::int64_t last = start;
-    for (int i = 0; i < kReadings; ++i)
-        last = ThreadCpuNs();
-    return std::max<std::int64_t>(0, (last - start) / kReadings);
+    // What an empty interval measures, in batches: the least batch is the
+    // one the scheduler did not interrupt.
+    constexpr int kBatches = 200;
+    constexpr int kIntervals = 1000;
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    for (int batch = 0; batch < kBatches; ++batch) {
+        std::int64_t sum = 0;
+        for (int i = 0; i < kIntervals; ++i) {
+            const std::int64_t start = SteadyNs();
+            sum += SteadyNs() - start;
+        }
+        least = std::min(least, sum / kIntervals);
+    }
+    return least;
 }

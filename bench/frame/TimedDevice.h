@@ -1,30 +1,29 @@
 #pragma once
-// A device that hands every call on to the real one and adds up the CPU time
+// A device that hands every call on to the real one and adds up the time
 // spent in it: the graphics layer's share of a frame. Presenting (where a
 // rasteriser waits for its picture) is counted apart, and the draws are
-// counted to give the layer's cost per draw.
+// counted to give the layer's cost per draw. Calls are timed by the steady
+// clock, which is read without entering the kernel: a thread CPU clock costs
+// microseconds a reading, more than most calls it would time. A call the
+// scheduler took the thread away in is left out and counted.
+#include "bench/frame/Clocks.h"
+#include "bench/frame/MesaDraws.h"
 #include "platform/graphics/Graphics.h"
 
 #include <cstdint>
-#include <ctime>
 
-// CPU time in ns of the calling thread, and of the whole process (a
-// software rasteriser's threads too): what a frame costs, whatever else
-// the machine is running at the time.
-inline std::int64_t CpuNs(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-inline std::int64_t ThreadCpuNs() { return CpuNs(CLOCK_THREAD_CPUTIME_ID); }
-inline std::int64_t ProcessCpuNs() { return CpuNs(CLOCK_PROCESS_CPUTIME_ID); }
+// No call in steady play comes near this; one that takes longer was
+// waiting for the CPU.
+constexpr std::int64_t kPreemptedNs = 2000000;
 
 struct DeviceTimes {
     std::int64_t layerNs = 0;   // in every call but Present
+    std::int64_t mesaNs = 0;    // of that, inside OpenGL's draw calls
     std::int64_t presentNs = 0; // in Present
     std::int64_t calls = 0;     // calls timed, Present included
+    std::int64_t mesaCalls = 0; // OpenGL draw calls timed within them
     std::int64_t draws = 0;
+    std::int64_t preempted = 0; // calls left out
 };
 
 class TimedDevice final : public IDirect3DDevice8 {
@@ -78,11 +77,21 @@ public:
 private:
     // Runs `call` on the inner device and adds its time to `total`.
     template <class Call>
-    HRESULT Timed(std::int64_t& total, Call&& call)
+    HRESULT Timed(std::int64_t& total, Call&& call, std::int64_t limit = kPreemptedNs)
     {
-        const std::int64_t start = ThreadCpuNs();
+        const MesaDrawTimes mesaBefore = MesaDraws();
+        const std::int64_t start = SteadyNs();
         const HRESULT result = call(inner_);
-        total += ThreadCpuNs() - start;
+        const std::int64_t spent = SteadyNs() - start;
+        if (spent > limit) {
+            ++times_.preempted;
+            return result;
+        }
+        total += spent;
+        if (&total == &times_.layerNs) {
+            times_.mesaNs += MesaDraws().ns - mesaBefore.ns;
+            times_.mesaCalls += MesaDraws().calls - mesaBefore.calls;
+        }
         ++times_.calls;
         return result;
     }
@@ -102,6 +111,6 @@ private:
     DeviceTimes times_;
 };
 
-// What one ThreadCpuNs reading costs, to take the timing's own cost out of
-// the layer's time.
+// What a timed interval holds of its own two clock readings, to take the
+// timing's own cost out of the layer's time.
 std::int64_t ClockReadingNs();
