@@ -32,12 +32,8 @@
 
 namespace {
 
-// The main loop's frame pacing: a frame once 43 ms have passed, after a
-// sleep of 5 ms, so frames take 43 to 48 ms. The spread matters: enemies
-// pick their jump from the millisecond clock, and with frames of one fixed
-// length an enemy locks into going back and forth between two floes.
+// The main loop's frame pacing.
 constexpr int kFrameMs = 43;
-constexpr int kFrameSpreadMs = 6;
 constexpr int kLives = 3;
 // The water before a board sets it.
 constexpr float kStartWaterLevel = -9.0f;
@@ -173,14 +169,11 @@ LevelRun HeadlessWorld::Play(const BoardDescription& description, int number, in
     const int demoItems = ItemsOfKind(demoKind);
 
     AutoPlayer player;
-    // Its own generator, so the game's random sequence stays the seed's.
-    std::minstd_rand pacing(seed + 1);
     bool wasDying = false;
     const int limit = (3 * board.levelTimeout + 60000) / kFrameMs;
     while (run.frames < limit && gameState == GS_PLAYING) {
-        const int frameMs = kFrameMs + static_cast<int>(pacing() % kFrameSpreadMs);
-        clock_.Advance(frameMs);
-        frameTime = frameMs;
+        clock_.Advance(kFrameMs);
+        frameTime = kFrameMs;
         lastFrameTick = timeGetTime();
         ++frameNumber;
         ClearFrameLists();
