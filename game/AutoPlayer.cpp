@@ -82,7 +82,7 @@ private:
         const bool full = hero_.carried >= hero_.capacity;
         const bool enough = hero_.carried > 0 && carriedValue >= need;
 
-        Choice home, fish, bonus;
+        Choice home, fish, bonus, helmet;
         for (int c = 0; c < BOARD_SIZE; ++c) {
             for (int r = 0; r < BOARD_SIZE; ++r) {
                 if (!Reachable(c, r) || AtHero(c, r))
@@ -98,14 +98,18 @@ private:
                 const int detour = BonusDetour(cell.item, hero_);
                 if (detour > 0 && Reach(c, r) <= detour)
                     bonus.Offer(Reach(c, r), c, r);
+                if (cell.item == ITEM_VIKING_HELMET && hero_.bonusStart == 0)
+                    helmet.Offer(Reach(c, r), c, r);
             }
         }
         if (bonus.Made())
             return bonus;
-        if (hero_.carried == 0)
-            return fish;
-        if (full || enough || !fish.Made())
-            return home;
+        // An enemy may hold the only way for longer than the clock lasts:
+        // with the helmet on he walks through it, however far the helmet is.
+        if (hero_.carried == 0 || full || enough || !fish.Made()) {
+            const Choice& wanted = hero_.carried == 0 ? fish : home;
+            return wanted.Made() ? wanted : helmet;
+        }
         // One more fish when it lies on the way home.
         const int goingHome = home.Made() ? static_cast<int>(home.cost) : kUnknownWayHome;
         const int viaFish = Reach(fish.column, fish.row) + home_[fish.column][fish.row];

@@ -210,9 +210,19 @@ TEST_F(Effects, TheBlizzardDrivesSnowAndGusts)
 {
     const Observed seen = Play("P_BLIZZARD", 6);
     EXPECT_EQ(seen.stoppedAtMs, -1);
-    EXPECT_GT(seen.peakParticles, 120);
+    EXPECT_GT(seen.peakParticles, 250) << "thick driven snow";
     EXPECT_GT(seen.reach, 700);
     EXPECT_GT(seen.largest, 150) << "gusts of blown snow among the flakes";
+}
+
+TEST_F(Effects, LightningFlashesNowAndThenHighAndFarAcross)
+{
+    const Observed seen = Play("P_LIGHTNING", 30);
+    EXPECT_EQ(seen.stoppedAtMs, -1);
+    EXPECT_GT(seen.peakParticles, 0) << "no flash in half a minute";
+    EXPECT_LE(seen.peakParticles, 4) << "a few flashes at a time, not a glare";
+    EXPECT_GT(seen.reach, 300) << "along the horizon, not one spot";
+    EXPECT_GT(seen.largest, 400) << "bolts as tall as the clouds";
 }
 
 TEST_F(Effects, MistLiesLowAndWide)

@@ -1,7 +1,8 @@
 // The autoplayer steering the hero through the arrow keys on small boards:
 // it wins an easy board, never wins (nor drowns trying) where the fish
 // cannot be reached, waits for a sunk floe, keeps off enemies unless the
-// helmet protects it, and takes a bonus on its way.
+// helmet protects it, fetches the helmet when an enemy holds the only way,
+// and takes a bonus on its way.
 #include "PlayBoard.h"
 
 #include "app/state/GameState.h"
@@ -124,6 +125,21 @@ TEST_F(AutoPlayerTest, GoesRoundAnEnemyButThroughItWithTheHelmet)
     Hero().bonusFlags |= HB_HELMET;
     Hero().bonusStart = static_cast<int>(gameClock);
     EXPECT_EQ(player.NextMove(), MOVE_DOWN);
+}
+
+TEST_F(AutoPlayerTest, FetchesTheHelmetFromAfarWhenAnEnemyHoldsTheOnlyWay)
+{
+    // The one way down to the fish is held by an enemy that never moves; the
+    // helmet lies five jumps away along row 9.
+    const std::vector<Letter> blocked = {{6, 8, '1'}, {6, 7, 'E'}, {6, 6, '1'}, {6, 5, 'F'}, {7, 9, '1'},
+                                         {8, 9, '1'}, {9, 9, '1'}, {10, 9, '1'}, {11, 9, 'V'}};
+    Start(WithHome(blocked), Quota(1, 90));
+    ASSERT_EQ(board.enemies.size(), 1u);
+    board.enemies[0]->demoMark = 1;
+    PlayOn(4000);
+    EXPECT_EQ(gameState, GS_LEVEL_END);
+    EXPECT_EQ(board.fishDelivered, 1);
+    EXPECT_EQ(theHero->lives, 3);
 }
 
 TEST_F(AutoPlayerTest, TurnsAsideForABonusOnItsWay)

@@ -15,7 +15,10 @@
 #include "tools/databuilder/boards/BoardEnemies.h"
 #include "tools/databuilder/boards/GameBoards.h"
 #include "tools/databuilder/models/EnemyClips.h"
+#include "tools/databuilder/scenery/SceneStyles.h"
+#include "tools/databuilder/scenery/SceneryModels.h"
 #include "platform/Files.h"
+#include "platform/graphics/D3DXMath.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -228,4 +231,31 @@ TEST_F(GameBoardsTest, WaterAndFogFollowTheSceneOfEachBoard)
     }
     // The storm closes in: the shortest sight of the set.
     EXPECT_LT(boards[35].fogEnd, boards[0].fogEnd);
+}
+
+TEST_F(GameBoardsTest, TheSkyShowsThroughTheFogOfEveryBoard)
+{
+    // The play camera farthest back, looking over the board; the sky dome's
+    // horizon straight ahead of it.
+    const D3DXVECTOR3 eye(352, 180, -260), target(352, -300, -260 + 350 + 960);
+    const D3DXVECTOR3 horizon(352, -9, 300 + kDomeRadius);
+    D3DXVECTOR3 sight = target - eye;
+    D3DXVec3Normalize(&sight, &sight);
+    const D3DXVECTOR3 toHorizon = horizon - eye;
+    const float depth = D3DXVec3Dot(&toHorizon, &sight);
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        const std::vector<BoardDescription> boards = GameBoards(difficulty);
+        for (int number = 1; number <= kBoards; ++number) {
+            const BoardDescription& b = boards[static_cast<std::size_t>(number - 1)];
+            const SceneLook& look = SceneStyleLook(BoardSceneStyle(number));
+            const std::string where = "difficulty " + std::to_string(difficulty) + " board " + std::to_string(number);
+            // The sky is painted in the fog's colour at the horizon, so the
+            // two meet without a seam.
+            EXPECT_EQ(b.fogColor[0] << 16 | b.fogColor[1] << 8 | b.fogColor[2], static_cast<int>(look.fogRgb)) << where;
+            // Not fogged over: some of the sky's own colour is left.
+            EXPECT_LT((depth - b.fogStart) / (b.fogEnd - b.fogStart), 0.9f) << where;
+            // And the board itself stays clear of the murk.
+            EXPECT_GT(b.fogStart, 700.0f) << where;
+        }
+    }
 }

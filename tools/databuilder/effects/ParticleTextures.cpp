@@ -7,8 +7,11 @@
 #include "tools/databuilder/draw/Shapes.h"
 #include "tools/databuilder/effects/Effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -134,6 +137,35 @@ Image Bubble()
     });
 }
 
+// A forked bolt of lightning from the top edge down, glowing blue-white
+// round a white core, additive like the glow.
+Image Bolt()
+{
+    // The stroke zig-zags down the middle; a fork leaves it a third of the way.
+    std::vector<std::pair<float, float>> trunk{{0.05f, 1.0f}};
+    Random random(4517);
+    for (int i = 1; i <= 9; ++i)
+        trunk.emplace_back(random.Between(-0.22f, 0.22f), 1.0f - static_cast<float>(i) * 0.2f);
+    const std::vector<std::pair<float, float>> fork{trunk[3], {0.32f, 0.05f}, {0.2f, -0.2f}, {0.45f, -0.55f}};
+    auto distanceTo = [](const std::vector<std::pair<float, float>>& line, float x, float y) {
+        float best = 1e9f;
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const float ax = line[i - 1].first, ay = line[i - 1].second;
+            const float dx = line[i].first - ax, dy = line[i].second - ay;
+            const float t = Clamp01(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy));
+            best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
+        }
+        return best;
+    };
+    return Painted(128, [&](float x, float y) {
+        const float d = std::min(distanceTo(trunk, x, y), distanceTo(fork, x, y) * 1.6f);
+        const float core = std::exp(-d * d * 9000.0f);
+        const float halo = std::exp(-d * d * 220.0f) * 0.45f;
+        const float light = Clamp01(core + halo);
+        return Colour{Clamp01(light * 0.85f + core * 0.15f), Clamp01(light * 0.9f + core * 0.1f), light, light};
+    });
+}
+
 } // namespace
 
 Pictures ParticlePictures()
@@ -143,6 +175,6 @@ Pictures ParticlePictures()
         {"FX_RING.DDS", Ring(), PictureFormat::DdsArgb},   {"FX_SMOKE.DDS", Smoke(), PictureFormat::DdsArgb},
         {"FX_DROP.DDS", Drop(), PictureFormat::DdsArgb},   {"FX_SNOW.DDS", Snowflake(), PictureFormat::DdsArgb},
         {"FX_SHARD.DDS", Shard(), PictureFormat::DdsArgb}, {"FX_HEART.DDS", Heart(), PictureFormat::DdsArgb},
-        {"FX_BUBBLE.DDS", Bubble(), PictureFormat::DdsArgb},
+        {"FX_BUBBLE.DDS", Bubble(), PictureFormat::DdsArgb}, {"FX_BOLT.DDS", Bolt(), PictureFormat::DdsArgb},
     };
 }

@@ -1,5 +1,5 @@
 // The effects the scenery carries: smoke from the igloos, falling snow, the
-// storm's driven snow and mist drifting over the sea. They run for as long
+// storm's driven snow and lightning, and mist drifting over the sea. They run for as long
 // as the board is played.
 #include "tools/databuilder/effects/EffectBuilder.h"
 #include "tools/databuilder/effects/Effects.h"
@@ -37,9 +37,10 @@ NamedEffect Snowfall()
 
 NamedEffect Blizzard()
 {
-    EmissionRecord snowE = Births("BlizE", 1.0f, 3.5f, 0.4f);
+    // Thick and large enough to read as driven snow from the high camera.
+    EmissionRecord snowE = Births("BlizE", 1.0f, 8.0f, 0.4f);
     Rectangle(snowE, 1700, 1100);
-    ParticleRecord snow = Particle("Bliz", "FX_SNOW.DDS", 2.2f, 11, kParticleBillboard);
+    ParticleRecord snow = Particle("Bliz", "FX_SNOW.DDS", 2.2f, 17, kParticleBillboard);
     Travel(snow, kY, 420, Linear(0, -1));
     Travel(snow, kX, 380, Linear(0, -1));
     Tint(snow, 0xF0F6FF, FadeInOut(0.85f, 0.1f, 0.8f));
@@ -50,11 +51,34 @@ NamedEffect Blizzard()
     Travel(gust, kX, 700, Linear(0, -1));
     Tint(gust, 0xDCE4EA, FadeInOut(0.22f, 0.3f, 0.6f));
 
-    NamedEffect blizzard{"P_BLIZZARD", Source(snowE, snow, 400)};
+    NamedEffect blizzard{"P_BLIZZARD", Source(snowE, snow, 900)};
     blizzard.file.emissions.push_back(gustE);
     blizzard.file.particles.push_back(gust);
     blizzard.file.emitters.push_back(Emitter("gusts", gustE, gust, kLooping, 16));
     return blizzard;
+}
+
+// Bolts far off under the storm clouds, a few seconds apart, each with a
+// flash that lights the cloud bank round it. The fog is off for effects, so
+// they show through the murk.
+NamedEffect Lightning()
+{
+    constexpr std::uint8_t kLight = kParticleBillboard | kParticleAdditive;
+    EmissionRecord boltE = Births("BoltE", 1.0f, 0.012f, 0.3f);
+    Rectangle(boltE, 2600, 300);
+    ParticleRecord bolt = Particle("Bolt", "FX_BOLT.DDS", 0.3f, 520, kLight);
+    Tint(bolt, 0xE8F0FF, {{0, 1}, {0.3f, 0.25f}, {0.45f, 1}, {1, 0}}); // a flicker, then gone
+
+    EmissionRecord flashE = Births("FlashE", 1.0f, 0.02f, 0.3f);
+    Rectangle(flashE, 2600, 300);
+    ParticleRecord flash = Particle("Flash", "FX_GLOW.DDS", 0.45f, 1100, kLight);
+    Tint(flash, 0xB8C8E0, {{0, 0.7f}, {0.2f, 0.2f}, {0.35f, 0.6f}, {1, 0}});
+
+    NamedEffect lightning{"P_LIGHTNING", Source(boltE, bolt, 4)};
+    lightning.file.emissions.push_back(flashE);
+    lightning.file.particles.push_back(flash);
+    lightning.file.emitters.push_back(Emitter("flashes", flashE, flash, kLooping, 4));
+    return lightning;
 }
 
 NamedEffect Mist()
@@ -70,4 +94,4 @@ NamedEffect Mist()
 
 } // namespace
 
-std::vector<NamedEffect> WeatherEffects() { return {Smoke(), Snowfall(), Blizzard(), Mist()}; }
+std::vector<NamedEffect> WeatherEffects() { return {Smoke(), Snowfall(), Blizzard(), Lightning(), Mist()}; }

@@ -140,6 +140,8 @@ std::vector<ScenePlacement> BoardScene(int board)
         s.Icebergs(4, -50, 50, 1300, 1750, 0.6f, 0.95f, "Dark");
         s.Drift(6, "Dark");
         s.At("Blizzard", kCentreX, 420, 700, 1.0f);
+        // Among the cloud banks, their feet on the horizon.
+        s.At("Lightning", kCentreX, 200, kCentreZ + 1650, 1.0f);
         s.At("SeaMist", kCentreX, 25, 1000, 1.0f);
         break;
     default:

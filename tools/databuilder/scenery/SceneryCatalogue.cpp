@@ -124,10 +124,12 @@ std::vector<ObjectDefinition> SceneryDefinitions()
     table.push_back(Scenery("Shore", "SHORE.OBG", "SHORE_SKIN.JPG"));
     table.push_back(Scenery("StormCloud", "STORMCLOUD.OBG", "STORMCLOUD_SKIN.JPG"));
     table.push_back(Scenery("Aurora", "AURORA.OBG", "AURORA_SKIN.DDS", 1));
-    // Smoke shows from detail level 1, the snow from 1, the mist only at 2.
+    // Smoke shows from detail level 1, the snow and lightning from 1, the mist
+    // only at 2.
     table.push_back(Carrier("IglooSmoke", "IGLOO.OBG", "P_SMOKE", 101));
     table.push_back(Carrier("Snowfall", "SKYDOME.OBG", "P_SNOWFALL", 101));
     table.push_back(Carrier("Blizzard", "SKYDOME.OBG", "P_BLIZZARD", 101));
+    table.push_back(Carrier("Lightning", "SKYDOME.OBG", "P_LIGHTNING", 101));
     table.push_back(Carrier("SeaMist", "SKYDOME.OBG", "P_MIST", 102));
     return table;
 }
