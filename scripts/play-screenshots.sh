@@ -7,18 +7,12 @@
 # Usage: play-screenshots.sh [OUTDIR [BOARD...]] (default docs/play, boards 1 12 24 36)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
-done
 out=$(realpath -m "${1:-docs/play}")
 shift || true
 boards=("$@")
 [ ${#boards[@]} -gt 0 ] || boards=(1 12 24 36)
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-build/tools/floebound-data build "$dir" >/dev/null
-cp build/app/floebound "$dir/"
-cd "$dir"
+. tests/ui/walk_folder.sh
+walk_folder build/app/floebound build/tools/floebound-data
 
 cat > shoot.sh <<'SHOOT'
 set -u

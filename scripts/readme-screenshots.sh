@@ -5,15 +5,9 @@
 # Needs a build of the game and the content builder (scripts/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
-done
 out=$PWD/docs/screenshots
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-build/tools/floebound-data build "$dir" >/dev/null
-cp build/app/floebound "$dir/"
-cd "$dir"
+. tests/ui/walk_folder.sh
+walk_folder build/app/floebound build/tools/floebound-data
 
 cat > shoot.sh <<'SHOOT'
 set -u

@@ -1,6 +1,6 @@
-# Sourced by the walks: skips (77) without xvfb-run and xdotool, then makes a
-# private folder with the data folder the content builder writes and a copy
-# of the game, removed on exit, and enters it.
+# Sourced by the walks and the screenshot scripts: skips (77) without
+# xvfb-run and xdotool, then makes a private folder with the data folder the
+# content builder writes and a copy of the game, removed on exit, and enters it.
 # Usage: walk_folder GAME DATABUILDER
 walk_folder() {
   local tool
