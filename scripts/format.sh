@@ -35,14 +35,24 @@ if [ "$check" = 0 ]; then
   exit 0
 fi
 
-# --dry-run names each file it would change in its warnings and still
-# succeeds; a failure is a file or a setting it cannot read.
-if ! output=$(printf '%s\0' "${files[@]}" | xargs -0 -P"$(nproc)" -n 50 "$format" --dry-run --style=file 2>&1); then
-  echo "$output" >&2
-  echo "format: $format failed" >&2
+# One file at a time, so that parallel runs cannot mix their output: its
+# name when clang-format would change it; a file or a setting clang-format
+# cannot read stops the check (xargs stops on status 255).
+needs_layout() {
+  local replacements
+  if ! replacements=$("$format" --style=file --output-replacements-xml "$1"); then
+    echo "format: $format failed on $1" >&2
+    exit 255
+  fi
+  if grep -q '<replacement ' <<<"$replacements"; then echo "$1"; fi
+}
+export -f needs_layout
+export format
+
+if ! unformatted=$(printf '%s\0' "${files[@]}" | xargs -0 -P"$(nproc)" -n 1 bash -c 'needs_layout "$1"' _); then
   exit 2
 fi
-unformatted=$(sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning: .*/\1/p' <<<"$output" | sort -u)
+unformatted=$(sort <<<"$unformatted" | sed '/^$/d')
 if [ -n "$unformatted" ]; then
   echo "$unformatted"
   echo "format: $(wc -l <<<"$unformatted") file(s) not laid out; run scripts/format.sh" >&2
