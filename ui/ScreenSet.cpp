@@ -4,6 +4,8 @@
 #include "render/device/RenderGlobals.h"
 #include "ui/Screens.h"
 
+#include <memory>
+
 void LayoutMinimap()
 {
     const std::int32_t w = screenWidth;
@@ -38,19 +40,46 @@ void LayoutScreenSet()
 
 namespace {
 
-// Every part of the set, in the order they are suspended and restored.
+// Calls `visit` on every part of the set, in the order they are suspended
+// and restored.
+template <class Visit>
+void VisitScreenSet(Visit&& visit)
+{
+    visit(mouseCursor);
+    visit(minimap);
+    visit(enterUserName);
+    visit(mainMenu);
+    visit(gameMenu);
+    visit(difficultyScreen);
+    visit(highScoresScreen);
+    visit(usersList);
+    visit(mainOptions);
+    visit(gameOptions);
+    visit(cutSceneSplash);
+    visit(finalSplash);
+}
+
 CGScreenParts ScreenSetParts()
 {
     CGScreenParts parts;
-    parts.Add(mouseCursor).Add(minimap).Add(enterUserName).Add(mainMenu).Add(gameMenu).Add(difficultyScreen);
-    parts.Add(highScoresScreen).Add(usersList).Add(mainOptions).Add(gameOptions).Add(cutSceneSplash);
-    parts.Add(finalSplash);
+    VisitScreenSet([&parts](auto& part) { parts.Add(part); });
     return parts;
 }
 
 } // namespace
 
 void ReleaseScreenSet() { ScreenSetParts().Release(); }
+
+void ResetScreenSet()
+{
+    ReleaseScreenSet();
+    // The pictures cannot be copied, so each part is made again where it
+    // lives: every member, a new one included, gets its initial value.
+    VisitScreenSet([](auto& part) {
+        std::destroy_at(&part);
+        std::construct_at(&part);
+    });
+}
 
 bool SuspendScreenSet() { return ScreenSetParts().Suspend(); }
 

@@ -13,6 +13,9 @@ void LayoutScreenSet();
 // Every screen, the minimap, the cursor and both splashes let go of their
 // pictures and owned textures (before a mode change and at shutdown).
 void ReleaseScreenSet();
+// The set released and back at its start values, selections included, as
+// before start-up (tests and headless runs).
+void ResetScreenSet();
 // Around a lost device: cursor, minimap, screens, splashes. Every part is
 // restored even when one fails; false when any failed.
 bool SuspendScreenSet();

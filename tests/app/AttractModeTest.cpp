@@ -58,19 +58,15 @@ protected:
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
         ResetResourceState();
-        ResetLevelState();
         ResetAttractMode();
         window = OpenRecordingGame(modes, clock);
         ASSERT_NE(window, nullptr);
         std::strncpy(startDirectory, dir.Path().c_str(), sizeof startDirectory - 1);
         ASSERT_TRUE(AddStandInObjects(dir.Path(), CLASS_ID_OTHER, StandInFrames::HeroAndWife));
         WriteDemoBoards();
-        displaySetup = DisplaySetup{};
         LoadScreens();
 
         const std::int32_t name[kNameLength] = {1, 2, 3, 0, 0};
-        for (UserProfile& p : profiles)
-            p = UserProfile{};
         CreateProfile(0, name);
         SelectProfile(0);
         profiles[0].difficulty = kDifficulty;

@@ -17,6 +17,7 @@
 #include "render/device/RenderGlobals.h"
 #include "support/RecordingDevice.h"
 #include "ui/MainMenu.h"
+#include "ui/ScreenSet.h"
 #include "ui/Screens.h"
 #include "support/CaseName.h"
 
@@ -33,9 +34,8 @@ protected:
         ResetPlatformState();
         ResetRenderGlobals();
         ResetGameState();
+        ResetScreenSet();
         InstallGameFlow();
-        mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
-        mainMenu.continueEnabled = 0;
         SetClock(&clock);
         // The play frame draws the world.
         ASSERT_TRUE(recording.Open());

@@ -25,7 +25,7 @@
 #include "support/VirtualPad.h"
 #include "tools/databuilder/encode/DdsWriter.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
-#include "ui/MainMenu.h"
+#include "ui/ScreenSet.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -140,9 +140,8 @@ protected:
         ResetGraphicsHooks();
         ResetRenderGlobals();
         ResetGameState();
+        ResetScreenSet();
         InstallGameFlow();
-        mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
-        mainMenu.continueEnabled = 0;
         SetWindowSystem(&windows);
         SetClock(&clock);
         SetGraphicsBackend(GraphicsBackend::Recording);

@@ -4,8 +4,7 @@
 // resetting the shell's globals: RunFrame then runs as in the game.
 #include "app/Application.h"
 #include "app/GameFlow.h"
-#include "app/state/GameState.h"
-#include "app/state/SaveFile.h"
+#include "game/GameReset.h"
 #include "platform/Clock.h"
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
@@ -13,16 +12,17 @@
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "render/device/RenderDevice.h"
 #include "render/device/RenderGlobals.h"
+#include "ui/ScreenSet.h"
 
 #include <vector>
 
 // Null when the device cannot be made.
 inline HWND OpenRecordingGame(std::vector<D3DDISPLAYMODE>& modes, IClock& clock)
 {
-    ResetSaveFiles();
     ResetPlatformState();
     ResetRenderGlobals();
-    ResetGameFlow();
+    ResetGameState();
+    ResetScreenSet();
     InstallGameFlow();
     SetWindowSystem(&NullWindowSystem());
     SetGraphicsBackend(GraphicsBackend::Recording);

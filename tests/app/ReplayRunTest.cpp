@@ -5,9 +5,8 @@
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "app/state/GameState.h"
-#include "app/state/SaveFile.h"
 #include "game/BoardFile.h"
-#include "game/Level.h"
+#include "game/GameReset.h"
 #include "platform/PlatformState.h"
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "render/device/RenderGlobals.h"
@@ -17,8 +16,7 @@
 #include "tools/autoplay/StandInObjects.h"
 #include "tools/boardfiles/BoardWriters.h"
 #include "tools/databuilder/encode/DdsWriter.h"
-#include "ui/MainMenu.h"
-#include "ui/Screens.h"
+#include "ui/ScreenSet.h"
 
 #include <gtest/gtest.h>
 
@@ -54,18 +52,12 @@ BoardDescription TinyBoard()
 
 void ResetGame()
 {
-    ResetSaveFiles();
     ResetPlatformState();
     ResetGraphicsHooks();
     ResetRenderGlobals();
     ResetResourceState();
-    ResetGameFlow();
-    ResetLevelState();
-    mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
-    mainMenu.continueEnabled = 0;
-    difficultyScreen.selectedEntry = 1;
-    enterUserName.name.ClearCodes();
-    enterUserName.name.cursorPosition = 0;
+    ResetGameState();
+    ResetScreenSet();
 }
 
 // A fresh process as far as the game can tell, with the stand-ins'

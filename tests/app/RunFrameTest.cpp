@@ -4,7 +4,6 @@
 #include "app/Screens.h"
 #include "app/state/DisplaySetup.h"
 #include "app/state/GameState.h"
-#include "app/state/SaveFile.h"
 #include "platform/Clock.h"
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
@@ -30,7 +29,6 @@ protected:
         std::filesystem::current_path(dir.Path());
         window = OpenRecordingGame(modes, clock);
         ASSERT_NE(window, nullptr);
-        displaySetup = DisplaySetup{};
         LoadScreens();
         gameState = GS_HIGH_SCORES;
         GetGraphicsRecorder().Clear();

@@ -5,6 +5,7 @@
 #include "app/state/HighScores.h"
 #include "app/state/Profiles.h"
 #include "app/state/SaveFile.h"
+#include "game/GameReset.h"
 #include "platform/MessageBox.h"
 #include "render/device/DetailLevel.h"
 #include "support/CaseName.h"
@@ -12,6 +13,7 @@
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "ui/MainMenu.h"
+#include "ui/ScreenSet.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,11 +56,10 @@ protected:
     {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
-        ResetSaveFiles();
+        ResetGameState();
+        ResetScreenSet();
         SetMessageBoxHandler([this](const std::string& text, const std::string&) { boxes.push_back(text); });
         InstallGameFlow();
-        mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
-        mainMenu.continueEnabled = 0;
     }
     void TearDown() override
     {

@@ -20,7 +20,6 @@ protected:
         ScreenTest::SetUp();
         AddScreenTextures();
         gameMenu.Layout();
-        gameMenu.confirmState = ANSWER_NONE;
         gameState = GS_GAME_MENU;
     }
     void TearDown() override

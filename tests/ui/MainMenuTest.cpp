@@ -19,8 +19,6 @@ protected:
         ScreenTest::SetUp();
         AddScreenTextures();
         mainMenu.Layout();
-        mainMenu.continueEnabled = 0;
-        mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
         gameState = GS_MAIN_MENU;
     }
     void TearDown() override

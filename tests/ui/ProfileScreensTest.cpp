@@ -31,7 +31,6 @@ protected:
         SelectProfile(1);
         usersList.Layout(392, 217);
         enterUserName.Layout();
-        enterUserName.name.ClearCodes();
         gameState = GS_USERS;
         usersList.FillFromProfiles();
         TakeSounds();

@@ -8,6 +8,7 @@
 #include "render/device/RenderGlobals.h"
 #include "resources/TextureSet.h"
 #include "ui/InterfaceSounds.h"
+#include "ui/ScreenSet.h"
 
 
 namespace {
@@ -28,6 +29,7 @@ void ScreenTest::SetUp()
 {
     PictureTest::SetUp();
     ResetGameState();
+    ResetScreenSet();
     InstallGameFlow();
     detailLevel = 1;
     effectVolume = 255;

@@ -1,6 +1,6 @@
 #pragma once
 // Fixture for the screen tests: the recording device at a chosen screen
-// size, the game flow, profiles and setup at their start values, textures
+// size, the game state and the screens at their start values, textures
 // entered into textureMap under the names the screens ask for, the
 // interface sounds recorded instead of played, and the mouse moved by hand.
 #include "PictureTestSupport.h"

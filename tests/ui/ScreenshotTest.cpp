@@ -6,10 +6,9 @@
 
 #include "app/Screenshots.h"
 
-#include "app/state/DisplaySetup.h"
 #include "app/state/HighScores.h"
 #include "app/state/Profiles.h"
-#include "app/state/SaveFile.h"
+#include "game/GameReset.h"
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "render/device/RenderGlobals.h"
 #include "resources/Archives.h"
@@ -53,9 +52,8 @@ protected:
         for (const char* caption : {"HISCORES.DDS", "AREYOU.DDS", "AREYOU2.DDS"})
             if (CGTexture* texture = LoadScreenTexture(caption))
                 textureMap.Set(caption, texture);
-        displaySetup = DisplaySetup{};
-        for (UserProfile& profile : profiles)
-            profile = UserProfile{};
+        ResetGameState();
+        ResetScreenSet();
         const std::int32_t anna[5] = {1, 14, 14, 1, 0};
         const std::int32_t olaf[5] = {15, 12, 1, 6, 0};
         CreateProfile(0, anna);
@@ -63,7 +61,6 @@ protected:
         SelectProfile(0);
         mainMenu.SetUserName(anna);
         mainMenu.continueEnabled = 1;
-        highScores.clear();
         for (int i = 0; i < 8; ++i)
             AddHighScore(i % 2 ? olaf : anna, 120000 - 14000 * i);
         LayoutMinimap();
@@ -142,7 +139,6 @@ protected:
     void SetUp() override
     {
         ScreenshotTest::SetUp();
-        ResetSaveFiles();
         screenshotNotice.Layout(kWidth, kHeight);
     }
     void TearDown() override
