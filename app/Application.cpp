@@ -190,7 +190,8 @@ int RunGame(const char* commandLine, const RunOptions& run)
     // Without a display the game would run unseen until killed.
     std::string problem;
     if (!DisplayAvailable(problem)) {
-        Log(LogLevel::Error, "app", "%s: set DISPLAY, start the game under Xvfb (xvfb-run) or choose a video driver with SDL_VIDEODRIVER",
+        Log(LogLevel::Error, "app",
+            "%s: set DISPLAY, start the game under Xvfb (xvfb-run) or choose a video driver with SDL_VIDEODRIVER",
             problem.c_str());
         return kExitFailure;
     }
@@ -259,8 +260,7 @@ void RunFrame(HWND window)
     // A demonstration's game is not the player's.
     if (!AttractModeRunning())
         SaveChanges();
-    RotateMusic(static_cast<std::int64_t>(frameNumber), framesPerSecond,
-                inLevel != 0 || gameState == GS_LEVEL_INTRO);
+    RotateMusic(static_cast<std::int64_t>(frameNumber), framesPerSecond, inLevel != 0 || gameState == GS_LEVEL_INTRO);
     mouseCursor.Draw();
     FinishScreenshotFrame();
     EndScene();
@@ -270,9 +270,7 @@ void RunFrame(HWND window)
 LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_ACTIVATEAPP:
         if (wParam == 0) {
             appPaused = 1;
@@ -306,8 +304,7 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             SetFullScreen(window, fullScreen != 0);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProc(window, message, wParam, lParam);
 }

@@ -60,13 +60,10 @@ bool AutoplayWindowSystem::Finished() const
     if (!board_)
         return false;
     switch (gameState) {
-    case GS_PLAYING:
-        return levelNumber != board_;
+    case GS_PLAYING: return levelNumber != board_;
     case GS_LEVEL_END:
-    case GS_LEVEL_INTRO:
-        return false;
-    default:
-        return boardEnded_;
+    case GS_LEVEL_INTRO: return false;
+    default: return boardEnded_;
     }
 }
 
@@ -104,17 +101,12 @@ void AutoplayWindowSystem::PumpEvents(PlatformWindow* window, IEventSink& sink)
         if (nameKeys_ < kNameKeys)
             Press(window, sink, nameKeys_++ == 0 ? VK_UP : VK_RETURN);
         break;
-    case GS_MAIN_MENU:
-        Menu(window, sink, mainMenu.selectedEntry, CGMainMenu::NEW_GAME);
-        break;
-    case GS_DIFFICULTY:
-        Menu(window, sink, difficultyScreen.selectedEntry, difficulty_);
-        break;
+    case GS_MAIN_MENU: Menu(window, sink, mainMenu.selectedEntry, CGMainMenu::NEW_GAME); break;
+    case GS_DIFFICULTY: Menu(window, sink, difficultyScreen.selectedEntry, difficulty_); break;
     case GS_LEVEL_END:
         Press(window, sink, VK_SPACE);
         nextKeyAt_ = now + kTallyGap;
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -20,9 +20,9 @@ enum class ProgramMode { Play, Record, Replay, Timedemo, Help };
 struct ProgramOptions {
     ProgramMode mode = ProgramMode::Play;
     std::string replayFile;
-    bool headless = false;        // --replay without a window or sound
-    int autoplayDifficulty = -1;  // --record --autoplay D: the autoplayer plays
-    std::string numbers;          // the "%d %d" command line
+    bool headless = false;       // --replay without a window or sound
+    int autoplayDifficulty = -1; // --record --autoplay D: the autoplayer plays
+    std::string numbers;         // the "%d %d" command line
 };
 
 // Nothing, with `error` saying why, for an unknown option, a missing or bad

@@ -43,31 +43,18 @@ void OnProfilesRead(bool valid)
 void EnterState(std::int32_t state)
 {
     switch (state) {
-    case GS_MAIN_MENU:
-        EnterMainMenu();
-        break;
-    case GS_OPTIONS:
-        FillOptionsFromSetup(mainOptions);
-        break;
-    case GS_USERS:
-        usersList.FillFromProfiles();
-        break;
-    case GS_GAME_OPTIONS:
-        FillOptionsFromSetup(gameOptions);
-        break;
+    case GS_MAIN_MENU: EnterMainMenu(); break;
+    case GS_OPTIONS: FillOptionsFromSetup(mainOptions); break;
+    case GS_USERS: usersList.FillFromProfiles(); break;
+    case GS_GAME_OPTIONS: FillOptionsFromSetup(gameOptions); break;
     case GS_PLAYING:
         clearColor = 0;
         lastFrameTick = timeGetTime();
         ReleaseCutSceneSplash();
         break;
-    case GS_LEVEL_END:
-        EnterLevelEnd();
-        break;
-    case GS_LEVEL_INTRO:
-        EnterLevelIntro();
-        break;
-    default:
-        break;
+    case GS_LEVEL_END: EnterLevelEnd(); break;
+    case GS_LEVEL_INTRO: EnterLevelIntro(); break;
+    default: break;
     }
 }
 

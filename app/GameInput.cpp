@@ -12,8 +12,8 @@ struct KeyInput {
     void (CGScreen::*input)();
 };
 constexpr KeyInput keyInputs[] = {
-    {VK_ESCAPE, &CGScreen::Cancel}, {VK_LEFT, &CGScreen::Left},     {VK_RIGHT, &CGScreen::Right},
-    {VK_UP, &CGScreen::Up},         {VK_DOWN, &CGScreen::Down},     {VK_RETURN, &CGScreen::Confirm},
+    {VK_ESCAPE, &CGScreen::Cancel}, {VK_LEFT, &CGScreen::Left},      {VK_RIGHT, &CGScreen::Right},
+    {VK_UP, &CGScreen::Up},         {VK_DOWN, &CGScreen::Down},      {VK_RETURN, &CGScreen::Confirm},
     {VK_SPACE, &CGScreen::Space},   {VK_BACK, &CGScreen::Backspace},
 };
 

@@ -64,8 +64,8 @@ void DrawHeroAndLives(bool steady)
 
 void DrawFishRow()
 {
-    const FishRowShown row =
-        FishRowFor(board.fishesToTake, board.fishDelivered, theHero->fishCarried, theHero->marlinsCarried);
+    const FishRowShown row = FishRowFor(board.fishesToTake, board.fishDelivered, theHero->fishCarried,
+                                        theHero->marlinsCarried);
     for (int i = 0; i < row.end; ++i)
         if (FishIconShows(i, row, gameClock))
             hud.fishRow[i].Draw(hudTextures.fishIcons[FishPicture(i)]);

@@ -14,7 +14,7 @@ constexpr D3DCOLOR kWhite = 0xFFFFFFFF;
 constexpr D3DCOLOR kHalfGrey = 0x80808080;
 
 const char* const kBonusIconFiles[BONUS_ICON_COUNT] = {"SPEED.DDS", "HELMET.DDS", "FREEZE.DDS", "DOUBLEFISH.DDS",
-                                                        "TIME.DDS"};
+                                                       "TIME.DDS"};
 const char* const kCaptions[] = {"HISCORES.DDS", "AREYOU.DDS", "AREYOU2.DDS"};
 
 void Place(CGBackPicture& picture, const HudRect& r, float u0, float v0, float u1, float v1, D3DCOLOR colour = kWhite)

@@ -192,9 +192,7 @@ void UpdateLevelEnd()
 void LevelEndSpace()
 {
     switch (tallyStep) {
-    case TALLY_WAIT:
-        tallyStep = TALLY_SCORE;
-        break;
+    case TALLY_WAIT: tallyStep = TALLY_SCORE; break;
     case TALLY_SCORE:
     case TALLY_TIME:
     case TALLY_ENEMIES:
@@ -203,10 +201,7 @@ void LevelEndSpace()
         tallyStep = TALLY_DIAMONDS;
         score = tallyAfterDiamonds;
         break;
-    case TALLY_DONE:
-        tallyStep = TALLY_LEAVE;
-        break;
-    default:
-        break;
+    case TALLY_DONE: tallyStep = TALLY_LEAVE; break;
+    default: break;
     }
 }

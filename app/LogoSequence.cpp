@@ -71,8 +71,7 @@ template <typename Work>
 PassEnd LogoLoop(MSG* message, Work work)
 {
     PassEnd end;
-    while ((end = LogoPass(message, work)) == PassEnd::Continue) {
-    }
+    while ((end = LogoPass(message, work)) == PassEnd::Continue) {}
     return end;
 }
 

@@ -25,17 +25,16 @@ int main(int argc, char** argv)
     }
     // The replay file is named from where the program was started.
     std::error_code ignored;
-    const std::string replayFile =
-        options->replayFile.empty() ? "" : std::filesystem::absolute(options->replayFile, ignored).string();
+    const std::string replayFile = options->replayFile.empty()
+                                       ? ""
+                                       : std::filesystem::absolute(options->replayFile, ignored).string();
     EnterDataFolder();
     switch (options->mode) {
     case ProgramMode::Record:
         return RecordGame(replayFile, options->numbers, RecordOptions{options->autoplayDifficulty});
     case ProgramMode::Replay:
         return PlayReplayFile(replayFile, options->headless ? ReplayMode::Headless : ReplayMode::Windowed, false);
-    case ProgramMode::Timedemo:
-        return PlayReplayFile(replayFile, ReplayMode::Headless, true);
-    default:
-        return RunGame(options->numbers.c_str());
+    case ProgramMode::Timedemo: return PlayReplayFile(replayFile, ReplayMode::Headless, true);
+    default: return RunGame(options->numbers.c_str());
     }
 }

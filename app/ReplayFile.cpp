@@ -156,8 +156,7 @@ ReplayItem ReadItem(Reader& in, std::size_t index)
     item.kind = static_cast<ReplayItemKind>(kind);
     item.step = in.U32("an item");
     switch (item.kind) {
-    case ReplayItemKind::Pump:
-        break;
+    case ReplayItemKind::Pump: break;
     case ReplayItemKind::Key:
         item.code = in.U32("a key");
         item.a = in.U32("a key");
@@ -170,9 +169,7 @@ ReplayItem ReadItem(Reader& in, std::size_t index)
         item.a = in.U32("a message");
         item.b = in.U32("a message");
         break;
-    case ReplayItemKind::Frame:
-        item.check = in.Check();
-        break;
+    case ReplayItemKind::Frame: item.check = in.Check(); break;
     }
     return item;
 }
@@ -219,8 +216,8 @@ Replay Decode(const std::string& bytes)
 
     const std::uint32_t count = in.U32("the item count");
     if (count > in.Left() / kSmallestItem)
-        in.Fail("the replay claims " + std::to_string(count) + " items, more than its " +
-                std::to_string(in.Left()) + " remaining bytes can hold");
+        in.Fail("the replay claims " + std::to_string(count) + " items, more than its " + std::to_string(in.Left()) +
+                " remaining bytes can hold");
     replay.items.reserve(count);
     std::uint32_t frames = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -281,8 +278,7 @@ std::string EncodeReplay(const Replay& replay)
         out.U8(static_cast<std::uint8_t>(item.kind));
         out.U32(item.step);
         switch (item.kind) {
-        case ReplayItemKind::Pump:
-            break;
+        case ReplayItemKind::Pump: break;
         case ReplayItemKind::Key:
             out.U32(item.code);
             out.U32(item.a);
@@ -292,9 +288,7 @@ std::string EncodeReplay(const Replay& replay)
             out.U32(item.a);
             out.U32(item.b);
             break;
-        case ReplayItemKind::Frame:
-            out.Check(item.check);
-            break;
+        case ReplayItemKind::Frame: out.Check(item.check); break;
         }
     }
     out.U32(replay.end.frames);

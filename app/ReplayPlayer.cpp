@@ -66,11 +66,8 @@ public:
                 recordedMs += item.step;
             }
             switch (item.kind) {
-            case ReplayItemKind::Pump:
-                break;
-            case ReplayItemKind::Key:
-                SetKeyDown(static_cast<int>(item.code), item.a != 0);
-                break;
+            case ReplayItemKind::Pump: break;
+            case ReplayItemKind::Key: SetKeyDown(static_cast<int>(item.code), item.a != 0); break;
             case ReplayItemKind::Message:
                 PostMessage(GetGameWindow(), item.code, item.a, static_cast<LPARAM>(item.b));
                 break;
@@ -214,8 +211,7 @@ std::string DescribeTiming(const ReplayResult& result)
     std::vector<double> sorted = result.frameMs;
     std::sort(sorted.begin(), sorted.end());
     char text[256];
-    std::snprintf(text, sizeof text,
-                  "frames %u\nwall time %.3f s\nframe time ms p50 %.3f p95 %.3f p99 %.3f max %.3f\n",
+    std::snprintf(text, sizeof text, "frames %u\nwall time %.3f s\nframe time ms p50 %.3f p95 %.3f p99 %.3f max %.3f\n",
                   result.frames, result.wallSeconds, Percentile(sorted, 0.50), Percentile(sorted, 0.95),
                   Percentile(sorted, 0.99), sorted.empty() ? 0.0 : sorted.back());
     return text;

@@ -16,11 +16,11 @@ enum class ReplayMode {
 
 struct ReplayResult {
     bool matched = false;
-    std::string problem;        // why not, naming the frame
-    std::uint32_t frames = 0;   // frames run
+    std::string problem;         // why not, naming the frame
+    std::uint32_t frames = 0;    // frames run
     std::vector<double> frameMs; // wall time of each frame
     double wallSeconds = 0;      // of the whole run, start and shutdown included
-    int exitCode = 0;           // the game's
+    int exitCode = 0;            // the game's
 };
 
 ReplayResult RunReplay(const Replay& replay, ReplayMode mode);

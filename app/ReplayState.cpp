@@ -105,8 +105,8 @@ std::string DescribeSaveChanges(const std::array<SaveBytes, kReplaySaveFiles>& r
     for (int i = 0; i < kReplaySaveFiles; ++i) {
         if (recorded[i] == now[i])
             continue;
-        std::string text = std::string(kReplaySaveFileNames[i]) + ": " + Describe(recorded[i]) +
-                           " recorded, " + Describe(now[i]) + " now";
+        std::string text = std::string(kReplaySaveFileNames[i]) + ": " + Describe(recorded[i]) + " recorded, " +
+                           Describe(now[i]) + " now";
         if (recorded[i] && now[i]) {
             std::size_t at = 0;
             while (at < recorded[i]->size() && at < now[i]->size() && (*recorded[i])[at] == (*now[i])[at])

@@ -11,8 +11,9 @@ std::size_t MemoryStreamRead(void* destination, std::size_t elementSize, std::si
         return 0;
     const auto remaining = static_cast<std::size_t>(stream->size - stream->position);
     // A product that overflows asks for more than any stream holds.
-    const std::size_t wanted =
-        count != 0 && elementSize > std::numeric_limits<std::size_t>::max() / count ? remaining : elementSize * count;
+    const std::size_t wanted = count != 0 && elementSize > std::numeric_limits<std::size_t>::max() / count
+                                   ? remaining
+                                   : elementSize * count;
     const std::size_t copied = std::min(wanted, remaining);
     std::memcpy(destination, stream->data + stream->position, copied);
     stream->position += static_cast<std::int32_t>(copied);

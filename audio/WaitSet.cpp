@@ -28,15 +28,9 @@ int CGWaitSet::Store(int index, SyncHandle handle)
     return 0;
 }
 
-int CGWaitSet::Add(int index, CGSyncObject* object)
-{
-    return object ? Store(index, *object->GetHandle()) : 1;
-}
+int CGWaitSet::Add(int index, CGSyncObject* object) { return object ? Store(index, *object->GetHandle()) : 1; }
 
-int CGWaitSet::AddTimer(int index, CGWaitableTimer* timer)
-{
-    return timer ? Store(index, *timer->GetHandle()) : 1;
-}
+int CGWaitSet::AddTimer(int index, CGWaitableTimer* timer) { return timer ? Store(index, *timer->GetHandle()) : 1; }
 
 int CGWaitSet::Wait(unsigned* result)
 {

@@ -9,16 +9,17 @@ const std::string& ScratchFolder()
 {
     // Never destroyed: the exit handler that removes the folder still needs it.
     static const std::string& folder = *new std::string([] {
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                               ? "/dev/shm"
+                                               : std::filesystem::temp_directory_path();
         const std::filesystem::path path = base / ("floebound-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
         return path.string();
     }());
     static const bool removedAtExit = std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(ScratchFolder(), ignored);
-    }) == 0;
+                                          std::error_code ignored;
+                                          std::filesystem::remove_all(ScratchFolder(), ignored);
+                                      }) == 0;
     (void)removedAtExit;
     return folder;
 }

@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reader.Open(data, size)) {
         char buffer[4096];
         // Bounded: a stream that never ends must not hold the run.
-        for (int piece = 0; piece < 4096 && reader.Read(buffer, sizeof buffer) > 0; ++piece) {
-        }
+        for (int piece = 0; piece < 4096 && reader.Read(buffer, sizeof buffer) > 0; ++piece) {}
     }
     return 0;
 }

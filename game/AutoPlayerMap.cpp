@@ -52,9 +52,8 @@ void PlainFloeTimes(const CGPlatformObject& floe, long long now, CellOutlook& ce
         break;
     default: // rising: up for at least a whole life period afterwards
         cell.solidFrom = 0;
-        cell.solidUntil = UnderWaterAt(now + static_cast<long long>(-floe.GetY() * kSinkMsPerUnit) +
-                                           board.platformLifeTime,
-                                       0.0f);
+        cell.solidUntil =
+            UnderWaterAt(now + static_cast<long long>(-floe.GetY() * kSinkMsPerUnit) + board.platformLifeTime, 0.0f);
         break;
     }
 }
@@ -71,7 +70,8 @@ EnemyThreat Jump(const CGEnemy& enemy)
         const long long length = (clip.lastFrame - clip.firstFrame + 1) * 1000LL / 24;
         jump.length = length > 0 ? length : 500;
     }
-    const double crouch = std::clamp(static_cast<double>(enemy.crouchFraction), 0.0, 1.0) * static_cast<double>(jump.length);
+    const double crouch = std::clamp(static_cast<double>(enemy.crouchFraction), 0.0, 1.0) *
+                          static_cast<double>(jump.length);
     jump.arrival = static_cast<long long>(crouch + kReachedShare * (static_cast<double>(jump.length) - crouch));
     return jump;
 }
@@ -156,7 +156,8 @@ void AutoPlayerMap::ObserveEnemies()
         if (enemy->type != 1 || enemy->demoMark || enemy->nextActionTime <= 0)
             continue;
         // Its next decision, on the game clock; none while the snow storm holds it.
-        long long decision = now_ + (static_cast<long long>(enemy->nextActionTime) + enemy->idleTime - enemy->enemyClock);
+        long long decision = now_ +
+                             (static_cast<long long>(enemy->nextActionTime) + enemy->idleTime - enemy->enemyClock);
         decision = std::max({decision, now_, freezeUntil_});
         AddThreats(enemy->column, enemy->row, decision, enemy->idleTime, Jump(*enemy));
     }
@@ -166,7 +167,8 @@ void AutoPlayerMap::ObserveEnemies()
                 cells_[column][row].enemy = true;
 }
 
-void AutoPlayerMap::AddThreats(int column, int row, long long firstDecision, long long idleTime, const EnemyThreat& jump)
+void AutoPlayerMap::AddThreats(int column, int row, long long firstDecision, long long idleTime,
+                               const EnemyThreat& jump)
 {
     static const int steps[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& step : steps) {
@@ -196,8 +198,10 @@ bool AutoPlayerMap::CanStand(int column, int row, long long from, long long unti
         return true;
     for (const EnemyThreat& threat : cell.threats) {
         // Soon: it may also be standing there by the time he lands.
-        const long long threatUntil = soon && boldness_ == kCautious ? kForever : threat.decision + threat.length + kSafetyMargin;
-        if (Overlaps(from - kSafetyMargin, until + kSafetyMargin, threat.decision + threat.arrival - kSafetyMargin, threatUntil))
+        const long long threatUntil = soon && boldness_ == kCautious ? kForever
+                                                                     : threat.decision + threat.length + kSafetyMargin;
+        if (Overlaps(from - kSafetyMargin, until + kSafetyMargin, threat.decision + threat.arrival - kSafetyMargin,
+                     threatUntil))
             return false;
     }
     return true;

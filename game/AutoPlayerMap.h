@@ -23,8 +23,8 @@ struct CellOutlook {
     bool plain = false;    // a plain floe: the only kind enemies jump to
     long long solidFrom = 0;
     long long solidUntil = 0;
-    int item = 0;          // kind of the item lying here, 0 for none
-    bool enemy = false;    // an enemy stands or lands here
+    int item = 0;       // kind of the item lying here, 0 for none
+    bool enemy = false; // an enemy stands or lands here
     std::vector<EnemyThreat> threats;
 };
 

@@ -45,8 +45,7 @@ ReachPlan SearchReach(const AutoPlayerMap& map, const SearchStart& start)
                     continue;
                 const int first = current.firstMove[c][r];
                 // Waiting where he stands, never on a mine.
-                if (!map.Cell(c, r).mine && map.CanStand(c, r, at, next + stay, k == 0) &&
-                    !following.reached[c][r]) {
+                if (!map.Cell(c, r).mine && map.CanStand(c, r, at, next + stay, k == 0) && !following.reached[c][r]) {
                     following.reached[c][r] = true;
                     following.firstMove[c][r] = k == 0 ? kWaitMove : first;
                     any = true;

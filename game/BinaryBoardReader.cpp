@@ -35,8 +35,8 @@ bool ReadHeader(RecordReader& in, BoardDescription& b, int& keys)
 {
     if (!(in.Int(b.backGroundNr) && ++keys && in.Int(b.platformLifeTime) && ++keys && in.Int(b.platformBreakTime) &&
           ++keys && in.Int(b.maxDisabledPlatforms) && ++keys && in.Name(b.platformObjectName) && ++keys &&
-          in.Name(b.movePlatformObjectName) && ++keys && in.Int(b.levelTimeout) && ++keys &&
-          in.Int(b.fishesToTake) && ++keys))
+          in.Name(b.movePlatformObjectName) && ++keys && in.Int(b.levelTimeout) && ++keys && in.Int(b.fishesToTake) &&
+          ++keys))
         return false;
     if (!ReadEnemyType(in, b, 0, keys) || !ReadEnemyType(in, b, 1, keys))
         return false;
@@ -46,8 +46,8 @@ bool ReadHeader(RecordReader& in, BoardDescription& b, int& keys)
         ++keys;
     }
     return in.Float(b.waterLevel) && ++keys && in.Int(b.waterColor[0]) && in.Int(b.waterColor[1]) &&
-           in.Int(b.waterColor[2]) && in.Int(b.waterColor[3]) && ++keys && in.Float(b.fogStart) &&
-           in.Float(b.fogEnd) && in.Int(b.fogColor[0]) && in.Int(b.fogColor[1]) && in.Int(b.fogColor[2]) && ++keys &&
+           in.Int(b.waterColor[2]) && in.Int(b.waterColor[3]) && ++keys && in.Float(b.fogStart) && in.Float(b.fogEnd) &&
+           in.Int(b.fogColor[0]) && in.Int(b.fogColor[1]) && in.Int(b.fogColor[2]) && ++keys &&
            in.Int(b.heroeMovingSize) && ++keys;
 }
 

@@ -15,12 +15,12 @@ constexpr float CELL_SIZE = 64.0f;
 
 // Flags of cellState.
 enum CellFlag : int {
-    CELL_PLATFORM = 1,     // a platform exists
-    CELL_SOLID = 2,        // it is up and can be stood on
-    CELL_HIDDEN = 4,       // invisible platform where fish are handed to the wife
-    CELL_ENEMY = 8,        // an enemy stands here
+    CELL_PLATFORM = 1,      // a platform exists
+    CELL_SOLID = 2,         // it is up and can be stood on
+    CELL_HIDDEN = 4,        // invisible platform where fish are handed to the wife
+    CELL_ENEMY = 8,         // an enemy stands here
     CELL_ENEMY_TARGET = 16, // an enemy is jumping here
-    CELL_HEAVY = 32,       // a type-2 enemy stands here, or map letter 'D'
+    CELL_HEAVY = 32,        // a type-2 enemy stands here, or map letter 'D'
 };
 
 enum PlatformKind : int {
@@ -77,8 +77,8 @@ struct CGBoard {
     std::deque<int> scriptedMoves; // consumed from the front
     int demoBonusKind = 0;         // 0..6, the HUD picture of a scripted board
 
-    int levelElapsed = 0; // ms of level clock
-    int fishDelivered = 0; // a marlin counts 5
+    int levelElapsed = 0;      // ms of level clock
+    int fishDelivered = 0;     // a marlin counts 5
     int disabledPlatforms = 0; // plain platforms sinking, sunk or rising
 
     CGBoard();

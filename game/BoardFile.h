@@ -45,7 +45,7 @@ constexpr int kNoFishQuotaMoves = 1000;
 
 struct BoardDescription {
     int backGroundNr = 0;
-    int platformLifeTime = 0; // s
+    int platformLifeTime = 0;  // s
     int platformBreakTime = 0; // s
     int maxDisabledPlatforms = 0;
     std::string platformObjectName;

@@ -74,7 +74,8 @@ const LetterRule* RuleOf(int letter)
 
 D3DCOLOR Rgb(int r, int g, int b)
 {
-    return (static_cast<D3DCOLOR>(r) & 0xFF) << 16 | (static_cast<D3DCOLOR>(g) & 0xFF) << 8 | (static_cast<D3DCOLOR>(b) & 0xFF);
+    return (static_cast<D3DCOLOR>(r) & 0xFF) << 16 | (static_cast<D3DCOLOR>(g) & 0xFF) << 8 |
+           (static_cast<D3DCOLOR>(b) & 0xFF);
 }
 
 struct MapCounts {
@@ -110,8 +111,8 @@ void SetHeader(const BoardDescription& d)
         board.isScripted = 1;
         board.scriptedMoves.assign(d.moves.begin(), d.moves.end());
         // The first bonus the board offers, in the order of the HUD's pictures.
-        static const BoardBonusCount pictures[] = {BONUS_ADD_LIFE, BONUS_MORE_FISHES, BONUS_FASTER_MOVING,
-                                                   BONUS_VIKING_HELMET, BONUS_FREEZE, BONUS_SUPER_HEROE};
+        static const BoardBonusCount pictures[] = {BONUS_ADD_LIFE,      BONUS_MORE_FISHES, BONUS_FASTER_MOVING,
+                                                   BONUS_VIKING_HELMET, BONUS_FREEZE,      BONUS_SUPER_HEROE};
         board.demoBonusKind = 0;
         for (int i = 0; i < 6 && board.demoBonusKind == 0; ++i)
             if (d.bonusCounts[pictures[i]] > 0)
@@ -149,8 +150,9 @@ MapCounts PlaceMap(const BoardDescription& d)
                 continue;
             }
             const LetterRule* rule = RuleOf(letter);
-            board.cellState[column][row] =
-                rule && rule->platformKind == PLATFORM_HIDDEN ? CELL_PLATFORM | CELL_SOLID | CELL_HIDDEN : CELL_PLATFORM | CELL_SOLID;
+            board.cellState[column][row] = rule && rule->platformKind == PLATFORM_HIDDEN
+                                               ? CELL_PLATFORM | CELL_SOLID | CELL_HIDDEN
+                                               : CELL_PLATFORM | CELL_SOLID;
             if (!rule)
                 continue;
             if (letter == 'H') {
@@ -159,8 +161,8 @@ MapCounts PlaceMap(const BoardDescription& d)
             }
             const bool moving = rule->platformKind == PLATFORM_MOVING_X || rule->platformKind == PLATFORM_MOVING_Z;
             const std::string name = rule->platformKind == PLATFORM_MINE ? "Mine"
-                                     : moving                           ? d.movePlatformObjectName
-                                                                        : d.platformObjectName;
+                                     : moving                            ? d.movePlatformObjectName
+                                                                         : d.platformObjectName;
             AddPlatform(name, rule->platformKind, column, row);
             if (rule->itemKind == ITEM_FISH) {
                 AddFish(column, row);
@@ -202,10 +204,14 @@ void BuildBoard(const BoardDescription& d, bool finalBoard)
 
     PlaceRandomFish(d.fishesToTake - counts.fish, 0);
     static const std::pair<int, BoardBonusCount> bonuses[] = {
-        {ITEM_ADD_LIFE, BONUS_ADD_LIFE},         {ITEM_VIKING_HELMET, BONUS_VIKING_HELMET},
-        {ITEM_SUPER_HEROE, BONUS_SUPER_HEROE},   {ITEM_SNOW_STORM, BONUS_FREEZE},
-        {ITEM_FAST_MOVE, BONUS_FASTER_MOVING},   {ITEM_MORE_FISHES, BONUS_MORE_FISHES},
-        {ITEM_LARGE_DIAMOND, BONUS_LARGE_DIAMONDS}, {ITEM_SMALL_DIAMOND, BONUS_SMALL_DIAMONDS},
+        {ITEM_ADD_LIFE, BONUS_ADD_LIFE},
+        {ITEM_VIKING_HELMET, BONUS_VIKING_HELMET},
+        {ITEM_SUPER_HEROE, BONUS_SUPER_HEROE},
+        {ITEM_SNOW_STORM, BONUS_FREEZE},
+        {ITEM_FAST_MOVE, BONUS_FASTER_MOVING},
+        {ITEM_MORE_FISHES, BONUS_MORE_FISHES},
+        {ITEM_LARGE_DIAMOND, BONUS_LARGE_DIAMONDS},
+        {ITEM_SMALL_DIAMOND, BONUS_SMALL_DIAMONDS},
     };
     for (const auto& [kind, count] : bonuses)
         PlaceRandomBonuses(kind, d.bonusCounts[count] - counts.items[KindBit(kind)]);
@@ -265,4 +271,3 @@ void LoadBoard(int boardNumber)
     std::fclose(file);
     BuildBoard(description, boardNumber == kFinalBoard);
 }
-

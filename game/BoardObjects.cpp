@@ -26,7 +26,8 @@ float CellZ(int row) { return CELL_SIZE * static_cast<float>(row); }
 int Milliseconds(int seconds)
 {
     const std::int64_t ms = static_cast<std::int64_t>(seconds) * 1000;
-    return static_cast<int>(std::clamp<std::int64_t>(ms, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(ms, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void AddPlatform(const std::string& objectName, int kind, int column, int row)
@@ -60,13 +61,14 @@ void AddFish(int column, int row) { AddItem(ITEM_FISH, GameRand() % 5 + 1, colum
 
 EnemyLook HeaderLook(const BoardEnemyType& type)
 {
-    return {type.objectName, type.idleFirst, type.idleLast, type.jumpFirst,
+    return {type.objectName, type.idleFirst,  type.idleLast,  type.jumpFirst,
             type.jumpLast,   type.deathFirst, type.deathLast, type.crouch};
 }
 
 EnemyLook FinalBoardLook(const FinalBoardEnemy& row)
 {
-    return {row.objectName, row.idleFirst, row.idleLast, row.jumpFirst, row.jumpLast, row.deathFirst, row.deathLast, row.crouch};
+    return {row.objectName, row.idleFirst,  row.idleLast,  row.jumpFirst,
+            row.jumpLast,   row.deathFirst, row.deathLast, row.crouch};
 }
 
 void AddEnemy(int type, int idleSeconds, int demoMark, const EnemyLook& look, int column, int row)

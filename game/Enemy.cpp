@@ -276,9 +276,8 @@ void CGEnemy::UpdateJump()
     const float length = D3DXVec3Length(&way);
 
     const AnimationClip& jump = Clip(ENEMY_SLOT_JUMP);
-    const float frame = static_cast<float>(jump.firstFrame) +
-                        static_cast<float>(jump.lastFrame - jump.firstFrame) * static_cast<float>(t) /
-                            static_cast<float>(duration);
+    const float frame = static_cast<float>(jump.firstFrame) + static_cast<float>(jump.lastFrame - jump.firstFrame) *
+                                                                  static_cast<float>(t) / static_cast<float>(duration);
     body->instance->SetFrame(std::fmin(frame, static_cast<float>(jump.lastFrame)));
 
     float d = 0.0f;

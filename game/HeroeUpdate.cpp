@@ -269,7 +269,7 @@ void CGHeroe::Land()
         }
         // A floe found only now (one drifted in) must lie under him.
         if (!aimed && (std::fabs(currentPlatform->GetX() - body->GetX()) > 10.0f ||
-                                  std::fabs(currentPlatform->GetZ() - body->GetZ()) > 10.0f)) {
+                       std::fabs(currentPlatform->GetZ() - body->GetZ()) > 10.0f)) {
             Drown();
             return;
         }

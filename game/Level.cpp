@@ -29,7 +29,7 @@ constexpr std::int64_t kGameOverDelay = 1500;
 std::int32_t Saturated(std::int64_t value)
 {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                                std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // The hero on the start cell with a fresh load and the lives carried.
@@ -88,8 +88,8 @@ std::int32_t TimeBonus(std::int64_t factor)
 {
     if (!timeBonusAllowed || theHero->state != HS_COMPLETE || board.levelTimeout <= 0)
         return 0;
-    const std::int64_t percentLeft =
-        (static_cast<std::int64_t>(board.levelTimeout) - board.levelElapsed) * 100 / board.levelTimeout;
+    const std::int64_t percentLeft = (static_cast<std::int64_t>(board.levelTimeout) - board.levelElapsed) * 100 /
+                                     board.levelTimeout;
     return Saturated(std::max<std::int64_t>(0, percentLeft * factor * 5));
 }
 

@@ -81,8 +81,9 @@ void UpdateBoard()
         },
         [](CGPlatformObject& platform) { platform.UpdatePlatform(); });
     WalkBackwards(board.items, IsRemoved, [](CGFishObject& item) { item.UpdateItem(); });
-    WalkBackwards(board.enemies, [](const CGEnemy& enemy) { return enemy.dead != 0; },
-                  [](CGEnemy& enemy) { enemy.UpdateEnemy(); });
+    WalkBackwards(
+        board.enemies, [](const CGEnemy& enemy) { return enemy.dead != 0; },
+        [](CGEnemy& enemy) { enemy.UpdateEnemy(); });
 }
 
 void UpdatePlayWorld()

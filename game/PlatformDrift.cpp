@@ -76,7 +76,8 @@ void CGPlatformObject::Drift()
         SetCellFlag(CELL_PLATFORM | CELL_SOLID, false);
         inTransit = 1;
     }
-    const float midpoint = CELL_SIZE * static_cast<float>(index + direction) - CELL_SIZE / 2 * static_cast<float>(direction);
+    const float midpoint = CELL_SIZE * static_cast<float>(index + direction) -
+                           CELL_SIZE / 2 * static_cast<float>(direction);
     if (!crossed && (down ? coordinate <= midpoint : coordinate >= midpoint)) {
         crossed = 1;
         index += direction;

@@ -100,8 +100,12 @@ std::vector<std::function<bool(std::FILE*, BoardDescription&)>> HeaderKeys()
         [](std::FILE* f, BoardDescription& b) { return ScanInt(f, "BackGroundNr:%d\n", b.backGroundNr); },
         [](std::FILE* f, BoardDescription& b) { return ScanInt(f, "PlatformLifeTime:%d\n", b.platformLifeTime); },
         [](std::FILE* f, BoardDescription& b) { return ScanInt(f, "PlatformBreakeTime:%d\n", b.platformBreakTime); },
-        [](std::FILE* f, BoardDescription& b) { return ScanInt(f, "MaxDisabledPlatforms:%d\n", b.maxDisabledPlatforms); },
-        [](std::FILE* f, BoardDescription& b) { return ScanName(f, "PlatformObjectName:%255s\n", b.platformObjectName); },
+        [](std::FILE* f, BoardDescription& b) {
+            return ScanInt(f, "MaxDisabledPlatforms:%d\n", b.maxDisabledPlatforms);
+        },
+        [](std::FILE* f, BoardDescription& b) {
+            return ScanName(f, "PlatformObjectName:%255s\n", b.platformObjectName);
+        },
         [](std::FILE* f, BoardDescription& b) {
             return ScanName(f, "MovePlatformObjectName:%255s\n", b.movePlatformObjectName);
         },
@@ -126,16 +130,18 @@ std::vector<std::function<bool(std::FILE*, BoardDescription&)>> HeaderKeys()
         keys.push_back([=](std::FILE* f, BoardDescription& b) { return ScanDeath(f, format[5], b.enemies[type]); });
     }
     static const char* const bonusFormats[BONUS_COUNT_KINDS] = {
-        "AddLifeBonuses:%d\n",    "VikingHelmetBonuses:%d\n", "SuperHeroeBonuses:%d\n",
-        "FreezeBonuses:%d\n",     "FasterMovingBonuses:%d\n", "MoreFishesBonuses:%d\n",
-        "SmallDiamonds:%d\n",     "LargeDiamonds:%d\n",       "Multiplexes:%d\n",
+        "AddLifeBonuses:%d\n", "VikingHelmetBonuses:%d\n", "SuperHeroeBonuses:%d\n",
+        "FreezeBonuses:%d\n",  "FasterMovingBonuses:%d\n", "MoreFishesBonuses:%d\n",
+        "SmallDiamonds:%d\n",  "LargeDiamonds:%d\n",       "Multiplexes:%d\n",
     };
     for (int kind = 0; kind < BONUS_COUNT_KINDS; ++kind)
-        keys.push_back([=](std::FILE* f, BoardDescription& b) { return ScanInt(f, bonusFormats[kind], b.bonusCounts[kind]); });
+        keys.push_back(
+            [=](std::FILE* f, BoardDescription& b) { return ScanInt(f, bonusFormats[kind], b.bonusCounts[kind]); });
     keys.push_back(ScanWaterLevel);
     keys.push_back(ScanWaterColor);
     keys.push_back(ScanFog);
-    keys.push_back([](std::FILE* f, BoardDescription& b) { return ScanInt(f, "HeroeMovingSize:%d\n", b.heroeMovingSize); });
+    keys.push_back(
+        [](std::FILE* f, BoardDescription& b) { return ScanInt(f, "HeroeMovingSize:%d\n", b.heroeMovingSize); });
     return keys;
 }
 

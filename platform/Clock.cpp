@@ -10,13 +10,9 @@ public:
     DWORD Milliseconds() override
     {
         const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-        return static_cast<DWORD>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
+        return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
     }
-    void Sleep(DWORD milliseconds) override
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    }
+    void Sleep(DWORD milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 };
 
 IClock* activeClock = nullptr;

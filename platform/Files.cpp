@@ -178,10 +178,7 @@ bool ReadAll(std::string_view gamePath, const char* mode, std::string& contents)
 
 bool ReadWholeFile(std::string_view gamePath, std::string& contents) { return ReadAll(gamePath, "rb", contents); }
 
-bool ReadWholeTextFile(std::string_view gamePath, std::string& contents)
-{
-    return ReadAll(gamePath, "r", contents);
-}
+bool ReadWholeTextFile(std::string_view gamePath, std::string& contents) { return ReadAll(gamePath, "r", contents); }
 
 namespace {
 

@@ -65,4 +65,3 @@ BOOL SetCursorPos(int x, int y)
     CurrentWindowSystem().WarpCursor(*window, x, y);
     return 1;
 }
-

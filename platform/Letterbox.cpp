@@ -35,8 +35,8 @@ ViewportRect FitAspect(int outerWidth, int outerHeight, int innerWidth, int inne
     return rect;
 }
 
-void WindowToBackBuffer(const ViewportRect& viewport, int backWidth, int backHeight,
-                        int windowX, int windowY, int* backX, int* backY)
+void WindowToBackBuffer(const ViewportRect& viewport, int backWidth, int backHeight, int windowX, int windowY,
+                        int* backX, int* backY)
 {
     if (viewport.width <= 0 || viewport.height <= 0) {
         *backX = 0;
@@ -44,14 +44,16 @@ void WindowToBackBuffer(const ViewportRect& viewport, int backWidth, int backHei
         return;
     }
     // The back-buffer pixel under the centre of the window pixel.
-    const std::int64_t x = (std::int64_t(windowX - viewport.x) * 2 + 1) * backWidth / (2 * std::int64_t(viewport.width));
-    const std::int64_t y = (std::int64_t(windowY - viewport.y) * 2 + 1) * backHeight / (2 * std::int64_t(viewport.height));
+    const std::int64_t x = (std::int64_t(windowX - viewport.x) * 2 + 1) * backWidth /
+                           (2 * std::int64_t(viewport.width));
+    const std::int64_t y = (std::int64_t(windowY - viewport.y) * 2 + 1) * backHeight /
+                           (2 * std::int64_t(viewport.height));
     *backX = static_cast<int>(std::clamp<std::int64_t>(x, 0, std::max(backWidth - 1, 0)));
     *backY = static_cast<int>(std::clamp<std::int64_t>(y, 0, std::max(backHeight - 1, 0)));
 }
 
-void BackBufferToWindow(const ViewportRect& viewport, int backWidth, int backHeight,
-                        int backX, int backY, int* windowX, int* windowY)
+void BackBufferToWindow(const ViewportRect& viewport, int backWidth, int backHeight, int backX, int backY, int* windowX,
+                        int* windowY)
 {
     if (backWidth <= 0 || backHeight <= 0) {
         *windowX = viewport.x;
@@ -59,20 +61,22 @@ void BackBufferToWindow(const ViewportRect& viewport, int backWidth, int backHei
         return;
     }
     // Aim at the centre of the window pixels covering this back-buffer pixel.
-    *windowX = viewport.x + static_cast<int>((std::int64_t(backX) * 2 + 1) * viewport.width / (2 * std::int64_t(backWidth)));
-    *windowY = viewport.y + static_cast<int>((std::int64_t(backY) * 2 + 1) * viewport.height / (2 * std::int64_t(backHeight)));
+    *windowX = viewport.x +
+               static_cast<int>((std::int64_t(backX) * 2 + 1) * viewport.width / (2 * std::int64_t(backWidth)));
+    *windowY = viewport.y +
+               static_cast<int>((std::int64_t(backY) * 2 + 1) * viewport.height / (2 * std::int64_t(backHeight)));
 }
 
-void PointToBackBuffer(const SurfaceScale& scale, int backWidth, int backHeight, int pointX, int pointY,
-                       int* backX, int* backY)
+void PointToBackBuffer(const SurfaceScale& scale, int backWidth, int backHeight, int pointX, int pointY, int* backX,
+                       int* backY)
 {
     WindowToBackBuffer(FitAspect(scale.pixelWidth, scale.pixelHeight, backWidth, backHeight), backWidth, backHeight,
                        PointToPixel(pointX, scale.pointWidth, scale.pixelWidth),
                        PointToPixel(pointY, scale.pointHeight, scale.pixelHeight), backX, backY);
 }
 
-void BackBufferToPoint(const SurfaceScale& scale, int backWidth, int backHeight, int backX, int backY,
-                       int* pointX, int* pointY)
+void BackBufferToPoint(const SurfaceScale& scale, int backWidth, int backHeight, int backX, int backY, int* pointX,
+                       int* pointY)
 {
     int x = 0;
     int y = 0;

@@ -27,16 +27,16 @@ int PixelToPoint(int pixel, int points, int pixels);
 ViewportRect FitAspect(int outerWidth, int outerHeight, int innerWidth, int innerHeight);
 
 // Window (drawable) pixel to back-buffer pixel, clamped into the back buffer.
-void WindowToBackBuffer(const ViewportRect& viewport, int backWidth, int backHeight,
-                        int windowX, int windowY, int* backX, int* backY);
+void WindowToBackBuffer(const ViewportRect& viewport, int backWidth, int backHeight, int windowX, int windowY,
+                        int* backX, int* backY);
 // Back-buffer pixel to the window pixel showing it.
-void BackBufferToWindow(const ViewportRect& viewport, int backWidth, int backHeight,
-                        int backX, int backY, int* windowX, int* windowY);
+void BackBufferToWindow(const ViewportRect& viewport, int backWidth, int backHeight, int backX, int backY, int* windowX,
+                        int* windowY);
 
 // The same for a window measured in points: a point to the back-buffer pixel
 // under its centre, and a back-buffer pixel to the point showing it, with
 // the back buffer fitted into the window's pixels.
-void PointToBackBuffer(const SurfaceScale& scale, int backWidth, int backHeight, int pointX, int pointY,
-                       int* backX, int* backY);
-void BackBufferToPoint(const SurfaceScale& scale, int backWidth, int backHeight, int backX, int backY,
-                       int* pointX, int* pointY);
+void PointToBackBuffer(const SurfaceScale& scale, int backWidth, int backHeight, int pointX, int pointY, int* backX,
+                       int* backY);
+void BackBufferToPoint(const SurfaceScale& scale, int backWidth, int backHeight, int backX, int backY, int* pointX,
+                       int* pointY);

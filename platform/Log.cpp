@@ -23,16 +23,11 @@ void SetLogSink(LogSink sink) { logSink = sink; }
 const char* LogLevelName(LogLevel level)
 {
     switch (level) {
-    case LogLevel::Error:
-        return "error";
-    case LogLevel::Warning:
-        return "warning";
-    case LogLevel::Info:
-        return "info";
-    case LogLevel::Debug:
-        return "debug";
-    default:
-        return "silent";
+    case LogLevel::Error: return "error";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Info: return "info";
+    case LogLevel::Debug: return "debug";
+    default: return "silent";
     }
 }
 

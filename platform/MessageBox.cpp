@@ -24,4 +24,3 @@ int MessageBox(HWND, const char* text, const char* caption, UINT)
 }
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler = std::move(handler); }
-

@@ -66,10 +66,7 @@ void PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     messageQueue.push_back(MSG{window, message, wParam, lParam, timeGetTime()});
 }
 
-void PostQuitMessage(int exitCode)
-{
-    PostMessage(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0);
-}
+void PostQuitMessage(int exitCode) { PostMessage(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -87,4 +84,3 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM, LPARAM)
 void ClearMessageQueue() { messageQueue.clear(); }
 
 void SetInputHook(IInputHook* hook) { inputHook = hook; }
-

@@ -15,10 +15,7 @@
 // 100-nanosecond units between 1601-01-01 and 1970-01-01.
 constexpr std::int64_t kEpochDifference100ns = 116444736000000000LL;
 
-SyncHandle CreateAutoResetEvent()
-{
-    return ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-}
+SyncHandle CreateAutoResetEvent() { return ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK); }
 
 bool SetEvent(SyncHandle event)
 {
@@ -26,10 +23,7 @@ bool SetEvent(SyncHandle event)
     return ::write(event, &one, sizeof one) == static_cast<ssize_t>(sizeof one);
 }
 
-SyncHandle CreateWaitableTimer()
-{
-    return ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
-}
+SyncHandle CreateWaitableTimer() { return ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK); }
 
 namespace {
 
@@ -55,8 +49,8 @@ bool SetWaitableTimer(SyncHandle timer, std::int64_t dueTime, std::int32_t perio
     } else {
         // An absolute wall-clock time: turn it into a delay from now.
         const auto now = std::chrono::system_clock::now().time_since_epoch();
-        const std::int64_t now100ns =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100 + kEpochDifference100ns;
+        const std::int64_t now100ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100 +
+                                      kEpochDifference100ns;
         relative = (dueTime > now100ns ? dueTime - now100ns : 0) * 100;
     }
     // A zero it_value would disarm the timer; a due time in the past fires at once.
@@ -83,8 +77,8 @@ std::uint32_t WaitForAnyObject(std::uint32_t count, const SyncHandle* handles, s
     for (;;) {
         int wait = -1;
         if (timeoutMs != INFINITE) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                    std::chrono::steady_clock::now());
             wait = left.count() > 0 ? static_cast<int>(left.count()) : 0;
         }
         const int ready = ::poll(fds.data(), count, wait);
@@ -176,7 +170,4 @@ bool CloseThreadHandle(ThreadHandle thread)
     return true;
 }
 
-bool IsCurrentThread(ThreadHandle thread)
-{
-    return thread && ::pthread_equal(thread->thread, ::pthread_self());
-}
+bool IsCurrentThread(ThreadHandle thread) { return thread && ::pthread_equal(thread->thread, ::pthread_self()); }

@@ -26,8 +26,7 @@ bool CloseSyncHandle(SyncHandle handle);
 
 // Waits until one of the handles is signalled, consumes its signal and
 // returns its index; WAIT_TIMEOUT after `timeoutMs`; WAIT_FAILED on error.
-std::uint32_t WaitForAnyObject(std::uint32_t count, const SyncHandle* handles,
-                               std::uint32_t timeoutMs = INFINITE);
+std::uint32_t WaitForAnyObject(std::uint32_t count, const SyncHandle* handles, std::uint32_t timeoutMs = INFINITE);
 
 // Threads. The handle stays valid until it is closed, after the thread ended.
 struct PlatformThread;

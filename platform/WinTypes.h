@@ -56,8 +56,7 @@ constexpr int IDOK = 1;
 
 inline constexpr LPARAM MakePointParam(int x, int y)
 {
-    return static_cast<LPARAM>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
-                               static_cast<std::uint32_t>(x & 0xFFFF));
+    return static_cast<LPARAM>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) | static_cast<std::uint32_t>(x & 0xFFFF));
 }
 inline constexpr int LowWord(LPARAM value) { return static_cast<int>(value & 0xFFFF); }
 inline constexpr int HighWord(LPARAM value) { return static_cast<int>((value >> 16) & 0xFFFF); }

@@ -45,10 +45,7 @@ BOOL RegisterClass(const WindowClass& windowClass)
     return windowClasses.emplace(windowClass.className, windowClass.procedure).second ? 1 : 0;
 }
 
-BOOL UnregisterClass(const char* className)
-{
-    return className && windowClasses.erase(className) ? 1 : 0;
-}
+BOOL UnregisterClass(const char* className) { return className && windowClasses.erase(className) ? 1 : 0; }
 
 HWND CreateWindow(const char* className, const char* title, bool fullScreen, int width, int height)
 {
@@ -126,4 +123,3 @@ void GetDesktopSize(int* width, int* height, int* refreshRate)
 }
 
 HWND GetGameWindow() { return gameWindow.get(); }
-

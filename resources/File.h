@@ -25,9 +25,9 @@ public:
     // a lazy archive reads them again on the next request.
     void ReleaseData() { data.reset(); }
 
-    std::int32_t offset = 0;               // file position of the first data byte
-    std::int32_t size = 0;                 // length of the data in bytes
-    std::string name;                      // entry name as stored (at most 255 bytes)
-    std::unique_ptr<std::uint8_t[]> data;  // the bytes, or null while not loaded
-    std::int32_t position = 0;             // read cursor
+    std::int32_t offset = 0;              // file position of the first data byte
+    std::int32_t size = 0;                // length of the data in bytes
+    std::string name;                     // entry name as stored (at most 255 bytes)
+    std::unique_ptr<std::uint8_t[]> data; // the bytes, or null while not loaded
+    std::int32_t position = 0;            // read cursor
 };

@@ -45,10 +45,10 @@ bool CGFolderFile::Open(std::string_view path)
     const long long fileLength = CurrentLength(file);
     std::string lastWhole;
     EntryRead read;
-    while ((read = ReadEntry(fileLength, lastWhole)) == EntryRead::Read) {
-    }
+    while ((read = ReadEntry(fileLength, lastWhole)) == EntryRead::Read) {}
     if (read == EntryRead::Damaged && lastWhole.empty())
-        Log(LogLevel::Error, "archives", "\"%s\" is damaged at its first entry: it holds nothing usable", path_.c_str());
+        Log(LogLevel::Error, "archives", "\"%s\" is damaged at its first entry: it holds nothing usable",
+            path_.c_str());
     else if (read == EntryRead::Damaged)
         Log(LogLevel::Error, "archives", "\"%s\" is damaged or cut after the entry \"%s\": what follows is lost",
             path_.c_str(), lastWhole.c_str());
@@ -132,11 +132,13 @@ CGFile* CGFolderFile::GetFile(std::string_view name)
     auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size);
     std::size_t got = 0;
     while (got < size) {
-        const ssize_t n = ::pread(::fileno(file), bytes.get() + got, size - got, entry->offset + static_cast<off_t>(got));
+        const ssize_t n = ::pread(::fileno(file), bytes.get() + got, size - got,
+                                  entry->offset + static_cast<off_t>(got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            Log(LogLevel::Error, "archives", "\"%s\": cannot read the entry \"%s\"", path_.c_str(), entry->name.c_str());
+            Log(LogLevel::Error, "archives", "\"%s\": cannot read the entry \"%s\"", path_.c_str(),
+                entry->name.c_str());
             return nullptr;
         }
         got += static_cast<std::size_t>(n);

@@ -8,12 +8,12 @@
 #include <vector>
 
 struct ObjectDefinition {
-    std::string name;      // lookup key
-    std::string meshFile;  // mesh, particle-definition file, or sound entry (class 200)
-    float scale = 1.0f;    // model scale, or the volume 0..1 of a sound
+    std::string name;     // lookup key
+    std::string meshFile; // mesh, particle-definition file, or sound entry (class 200)
+    float scale = 1.0f;   // model scale, or the volume 0..1 of a sound
     std::string texture1;
-    std::string texture2;  // for classes 100..102: the definition of the attached effect
-    int transparent = 0;   // nonzero: drawn in the blended pass
+    std::string texture2; // for classes 100..102: the definition of the attached effect
+    int transparent = 0;  // nonzero: drawn in the blended pass
     int classId = 0;
     std::string extraText; // kept as written and cached; nothing else reads it
     int extraNumber = 0;   // likewise

@@ -41,8 +41,7 @@ HRESULT CGTexture::Create(const void* bytes, std::size_t size)
     if (size > UINT_MAX)
         return D3DXERR_INVALIDDATA;
     IDirect3DTexture8* created = nullptr;
-    const HRESULT result =
-        D3DXCreateTextureFromFileInMemory(TextureDevice(), bytes, static_cast<UINT>(size), &created);
+    const HRESULT result = D3DXCreateTextureFromFileInMemory(TextureDevice(), bytes, static_cast<UINT>(size), &created);
     if (FAILED(result))
         return result;
     ReleaseTexture();

@@ -26,7 +26,4 @@ void StartDynamicPrewarmed(CGDynamicObject* dynamic)
         hooks.startPrewarmed(dynamic);
 }
 
-bool DynamicIsRunning(const CGDynamicObject* dynamic)
-{
-    return dynamic && hooks.isRunning && hooks.isRunning(dynamic);
-}
+bool DynamicIsRunning(const CGDynamicObject* dynamic) { return dynamic && hooks.isRunning && hooks.isRunning(dynamic); }

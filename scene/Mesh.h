@@ -19,9 +19,9 @@ class CGTexture;
 class CGMaterial;
 
 // `flags` bits.
-constexpr int MESH_DRAWN = 1;          // the frame's triangles are drawn
+constexpr int MESH_DRAWN = 1; // the frame's triangles are drawn
 constexpr int MESH_CASTS_SHADOW = 2;
-constexpr int MESH_BINARY_FLAGS = 9;   // what binary and X frames always carry
+constexpr int MESH_BINARY_FLAGS = 9; // what binary and X frames always carry
 
 // Names are cut to this many bytes, as the game's fixed name fields hold.
 constexpr std::size_t MESH_NAME_LENGTH = 255;

@@ -18,7 +18,4 @@ std::uint32_t ChannelByte(float value)
     return static_cast<std::uint32_t>(scaled);
 }
 
-std::uint32_t PackRgb(float r, float g, float b)
-{
-    return ChannelByte(r) << 16 | ChannelByte(g) << 8 | ChannelByte(b);
-}
+std::uint32_t PackRgb(float r, float g, float b) { return ChannelByte(r) << 16 | ChannelByte(g) << 8 | ChannelByte(b); }

@@ -78,8 +78,7 @@ HRESULT CModel::CreateBuffers()
     if (FAILED(result))
         return result;
     const UINT indexBytes = static_cast<UINT>(faceCount) * 3 * sizeof(std::uint16_t);
-    result = device->CreateIndexBuffer(indexBytes, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED,
-                                       &indexBuffer);
+    result = device->CreateIndexBuffer(indexBytes, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED, &indexBuffer);
     if (FAILED(result))
         return result;
     return FillBuffer(indexBuffer, [&](BYTE* data) { std::memcpy(data, mesh->indices.data(), indexBytes); });

@@ -42,7 +42,7 @@ void CModelInstance::SetTexture(int slot, CGTexture* texture)
 CGTexture* CModelInstance::CurrentTexture() const
 {
     return currentTexture >= 0 && currentTexture < static_cast<int>(textures.size()) ? textures[currentTexture]
-                                                                                       : nullptr;
+                                                                                     : nullptr;
 }
 
 void CModelInstance::SetPosition(float newX, float newY, float newZ)

@@ -13,10 +13,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 } // namespace
 
-bool TextLines::Open(std::string_view path, std::string& contents)
-{
-    return ReadWholeTextFile(path, contents);
-}
+bool TextLines::Open(std::string_view path, std::string& contents) { return ReadWholeTextFile(path, contents); }
 
 bool TextLines::Next()
 {
@@ -42,7 +39,8 @@ bool TextLines::Equals(std::string_view keyword) const { return EqualIgnoringCas
 
 bool TextLines::BeginsWith(std::string_view keyword) const
 {
-    return line_.size() >= keyword.size() && EqualIgnoringCase(std::string_view(line_).substr(0, keyword.size()), keyword);
+    return line_.size() >= keyword.size() &&
+           EqualIgnoringCase(std::string_view(line_).substr(0, keyword.size()), keyword);
 }
 
 bool TextLines::SkipUntilEquals(std::string_view keyword)

@@ -160,8 +160,8 @@ bool TextMeshReader::ReadPositions(CMesh& frame, SourceLists& lists)
         float x = 0, y = 0, z = 0, weight1 = 0, weight2 = 0;
         int boneCount = 0;
         char bone1[64] = "", bone2[64] = "";
-        const int fields = std::sscanf(lines_.c_str(), "%f %f %f %d %63s %f %63s %f", &x, &y, &z, &boneCount,
-                                       bone1, &weight1, bone2, &weight2);
+        const int fields = std::sscanf(lines_.c_str(), "%f %f %f %d %63s %f %63s %f", &x, &y, &z, &boneCount, bone1,
+                                       &weight1, bone2, &weight2);
         SourcePosition source;
         source.position = ExchangeYz(x, y, z);
         if (fields > 3 && boneCount > 0) {
@@ -222,8 +222,8 @@ bool TextMeshReader::ReadTriangles(CMesh& frame, const SourceLists& lists)
             break;
         }
         int n[11] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-        std::sscanf(lines_.c_str(), "%d %d %d %d %d %d %d %d %d %d %d\r\n", &n[0], &n[1], &n[2], &n[3], &n[4],
-                    &n[5], &n[6], &n[7], &n[8], &n[9], &n[10]);
+        std::sscanf(lines_.c_str(), "%d %d %d %d %d %d %d %d %d %d %d\r\n", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5],
+                    &n[6], &n[7], &n[8], &n[9], &n[10]);
         for (int corner = 0; corner < 3 && valid; ++corner) {
             const int p = n[corner], t = n[3 + corner], m = n[6 + corner];
             if (p < 0 || p >= static_cast<int>(lists.positions.size()) || t < 0 ||
@@ -233,9 +233,15 @@ bool TextMeshReader::ReadTriangles(CMesh& frame, const SourceLists& lists)
                 break;
             }
             const SourcePosition& source = lists.positions[p];
-            MeshVertex vertex{source.position.x, source.position.y, source.position.z,
-                              lists.normals[m].x, lists.normals[m].y, lists.normals[m].z,
-                              0xFFFFFFFF, lists.textureCoordinates[t].x, lists.textureCoordinates[t].y};
+            MeshVertex vertex{source.position.x,
+                              source.position.y,
+                              source.position.z,
+                              lists.normals[m].x,
+                              lists.normals[m].y,
+                              lists.normals[m].z,
+                              0xFFFFFFFF,
+                              lists.textureCoordinates[t].x,
+                              lists.textureCoordinates[t].y};
             const auto next = static_cast<std::uint32_t>(frame.vertices.size());
             const auto earlier = lookup.FindOrAdd(vertex, next);
             if (!earlier) {
@@ -271,8 +277,8 @@ bool TextMeshReader::ReadRecords(CMesh& frame)
             return false;
         PointRecord record;
         float* v = record.values;
-        std::sscanf(lines_.c_str(), "%f %f %f %f %f %f %f %f\r\n", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
-                    &v[6], &v[7]);
+        std::sscanf(lines_.c_str(), "%f %f %f %f %f %f %f %f\r\n", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6],
+                    &v[7]);
         frame.pointRecords.push_back(record);
     }
     if (!OpenList(count))
@@ -282,8 +288,8 @@ bool TextMeshReader::ReadRecords(CMesh& frame)
             return false;
         SegmentRecord record;
         float* v = record.values;
-        std::sscanf(lines_.c_str(), "%f %f %f %f %f %f %f %f %f %f %f %f\r\n", &v[0], &v[1], &v[2], &v[3], &v[4],
-                    &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
+        std::sscanf(lines_.c_str(), "%f %f %f %f %f %f %f %f %f %f %f %f\r\n", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                    &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
         frame.segmentRecords.push_back(record);
     }
     return true;
@@ -359,8 +365,8 @@ bool TextMeshReader::ReadObject(CMesh& frame, int depth)
     frame.pivot = ExchangeYz(x, y, z);
 
     SourceLists lists;
-    return ReadPositions(frame, lists) && ReadCornerLists(lists) && ReadTriangles(frame, lists) &&
-           ReadRecords(frame) && ReadKeys(frame) && ReadChildren(frame, depth);
+    return ReadPositions(frame, lists) && ReadCornerLists(lists) && ReadTriangles(frame, lists) && ReadRecords(frame) &&
+           ReadKeys(frame) && ReadChildren(frame, depth);
 }
 
 } // namespace

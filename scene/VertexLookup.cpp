@@ -13,7 +13,10 @@ bool HoldsNaN(const MeshVertex& v)
     return false;
 }
 
-std::size_t Mix(std::size_t seed, std::uint32_t word) { return seed ^ (word + 0x9E3779B9u + (seed << 6) + (seed >> 2)); }
+std::size_t Mix(std::size_t seed, std::uint32_t word)
+{
+    return seed ^ (word + 0x9E3779B9u + (seed << 6) + (seed >> 2));
+}
 
 // -0 and 0 compare equal, so they must hash alike.
 std::uint32_t Bits(float f) { return f == 0.0f ? 0u : std::bit_cast<std::uint32_t>(f); }

@@ -33,10 +33,7 @@ std::string FileNameOf(std::string_view path)
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::uint32_t ArgbOf(float a, float r, float g, float b)
-{
-    return ChannelByte(a) << 24 | PackRgb(r, g, b);
-}
+std::uint32_t ArgbOf(float a, float r, float g, float b) { return ChannelByte(a) << 24 | PackRgb(r, g, b); }
 
 RotationKey RotationFromQuaternion(std::int32_t time, float w, float x, float y, float z)
 {
@@ -265,35 +262,34 @@ bool XFileReader::ReadAnimation()
     std::vector<RotationKey> rotations;
     std::vector<ScaleKey> scales;
     std::vector<PositionKey> positions;
-    const bool keysRead =
-        ReadKeyBlock([&](const char* line) {
-            std::int32_t time;
-            float w, x, y, z;
-            if (std::sscanf(line, "%d;4;%f,%f,%f,%f;;", &time, &w, &x, &y, &z) != 5)
-                return false;
-            rotations.push_back(RotationFromQuaternion(time, w, x, y, z));
-            return true;
-        }) &&
-        ReadKeyBlock([&](const char* line) {
-            ScaleKey key;
-            float x, y, z;
-            if (std::sscanf(line, "%d;3;%f,%f,%f;;", &key.time, &x, &y, &z) != 4)
-                return false;
-            const D3DXVECTOR3 s = ExchangeYz(x, y, z);
-            key.sx = s.x, key.sy = s.y, key.sz = s.z;
-            scales.push_back(key);
-            return true;
-        }) &&
-        ReadKeyBlock([&](const char* line) {
-            PositionKey key;
-            float x, y, z;
-            if (std::sscanf(line, "%d;3;%f,%f,%f;;", &key.time, &x, &y, &z) != 4)
-                return false;
-            const D3DXVECTOR3 p = ExchangeYz(x, y, z);
-            key.x = p.x, key.y = p.y, key.z = p.z;
-            positions.push_back(key);
-            return true;
-        });
+    const bool keysRead = ReadKeyBlock([&](const char* line) {
+                              std::int32_t time;
+                              float w, x, y, z;
+                              if (std::sscanf(line, "%d;4;%f,%f,%f,%f;;", &time, &w, &x, &y, &z) != 5)
+                                  return false;
+                              rotations.push_back(RotationFromQuaternion(time, w, x, y, z));
+                              return true;
+                          }) &&
+                          ReadKeyBlock([&](const char* line) {
+                              ScaleKey key;
+                              float x, y, z;
+                              if (std::sscanf(line, "%d;3;%f,%f,%f;;", &key.time, &x, &y, &z) != 4)
+                                  return false;
+                              const D3DXVECTOR3 s = ExchangeYz(x, y, z);
+                              key.sx = s.x, key.sy = s.y, key.sz = s.z;
+                              scales.push_back(key);
+                              return true;
+                          }) &&
+                          ReadKeyBlock([&](const char* line) {
+                              PositionKey key;
+                              float x, y, z;
+                              if (std::sscanf(line, "%d;3;%f,%f,%f;;", &key.time, &x, &y, &z) != 4)
+                                  return false;
+                              const D3DXVECTOR3 p = ExchangeYz(x, y, z);
+                              key.x = p.x, key.y = p.y, key.z = p.z;
+                              positions.push_back(key);
+                              return true;
+                          });
     if (!keysRead || !lines_.Next())
         return false;
     char target[MESH_NAME_LENGTH + 1] = "";

@@ -3,7 +3,6 @@
 // exchange y and z of every position, normal, pivot, key and matrix.
 #include "platform/graphics/D3DXMath.h"
 
-
 inline D3DXVECTOR3 ExchangeYz(float x, float y, float z) { return {x, z, y}; }
 
 // Rows and columns in the order 1, 3, 2, 4. Its own inverse.

@@ -121,9 +121,7 @@ void CGGameMenu::Right()
 void CGGameMenu::Act()
 {
     switch (selectedEntry) {
-    case RESUME:
-        SetGameState(GS_PLAYING);
-        break;
+    case RESUME: SetGameState(GS_PLAYING); break;
     case OPTIONS:
         gameOptions.KeepSetupCopy();
         SetGameState(GS_GAME_OPTIONS);
@@ -137,7 +135,6 @@ void CGGameMenu::Act()
         // The question opens with yes highlighted.
         confirmState = ANSWER_YES;
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -19,8 +19,8 @@ void CGMainMenu::Layout()
     for (int i = 0; i < ENTRY_COUNT; ++i) {
         const std::int32_t left = w - 20 * b / 19;
         const std::int32_t top = h - b + b / 6 + i * (b / 8);
-        LayoutEntry(entries[i], left, top, left + b, top + b / 8, 0.0f, 0.25f + 0.125f * i, 1.0f,
-                    0.375f + 0.125f * i, strip.normal);
+        LayoutEntry(entries[i], left, top, left + b, top + b / 8, 0.0f, 0.25f + 0.125f * i, 1.0f, 0.375f + 0.125f * i,
+                    strip.normal);
     }
     // continueEnabled is kept: it depends on the profile, not the screen
     // size, and a display-mode change must not take the entry away.
@@ -85,24 +85,15 @@ void CGMainMenu::Act()
         musicThread.Stop();
         ContinueGame();
         break;
-    case NEW_GAME:
-        SetGameState(GS_DIFFICULTY);
-        break;
-    case USERS:
-        SetGameState(GS_USERS);
-        break;
-    case HIGH_SCORES:
-        SetGameState(GS_HIGH_SCORES);
-        break;
+    case NEW_GAME: SetGameState(GS_DIFFICULTY); break;
+    case USERS: SetGameState(GS_USERS); break;
+    case HIGH_SCORES: SetGameState(GS_HIGH_SCORES); break;
     case OPTIONS:
         mainOptions.KeepSetupCopy();
         SetGameState(GS_OPTIONS);
         break;
-    case QUIT:
-        SetGameState(GS_QUIT);
-        break;
-    default:
-        break;
+    case QUIT: SetGameState(GS_QUIT); break;
+    default: break;
     }
 }
 

@@ -49,7 +49,4 @@ void CGMap::Draw(std::span<const MapCell> fishCells, const MapCell* heroCell)
     }
 }
 
-void CGMap::ListParts(CGScreenParts& parts)
-{
-    parts.Add(framePicture).Add(heroDots).Add(itemDots).Add(mapTexture);
-}
+void CGMap::ListParts(CGScreenParts& parts) { parts.Add(framePicture).Add(heroDots).Add(itemDots).Add(mapTexture); }

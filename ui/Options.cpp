@@ -117,8 +117,7 @@ void CGOptions::Update()
     editedMode = std::clamp(editedMode, 0, std::max(ModeCount() - 1, 0));
     if (modeText && editedMode < ModeCount()) {
         const D3DDISPLAYMODE& mode = displayModes[editedMode];
-        modeText->Draw(static_cast<int>(mode.Width), static_cast<int>(mode.Height),
-                       static_cast<int>(mode.RefreshRate));
+        modeText->Draw(static_cast<int>(mode.Width), static_cast<int>(mode.Height), static_cast<int>(mode.RefreshRate));
     }
     detailSlider.Draw();
     musicSlider.Draw();
@@ -146,8 +145,7 @@ void CGOptions::StepRow(int row, int delta)
         value = &soundSlider.value;
         limit = soundSlider.max;
         break;
-    default:
-        return;
+    default: return;
     }
     const int wanted = *value + delta;
     const int kept = std::clamp(wanted, 0, std::max(limit, 0));
@@ -214,8 +212,7 @@ void CGOptions::Act(int button)
         StoreSetup();
         Leave();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

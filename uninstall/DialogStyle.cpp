@@ -4,9 +4,8 @@
 
 namespace {
 
-constexpr const char* dialogCss =
-    "* { font-family: Arial, \"Liberation Sans\", Arimo, sans-serif; font-size: 11px; }\n"
-    "button { padding: 0 2px; min-height: 0; min-width: 0; }\n";
+constexpr const char* dialogCss = "* { font-family: Arial, \"Liberation Sans\", Arimo, sans-serif; font-size: 11px; }\n"
+                                  "button { padding: 0 2px; min-height: 0; min-width: 0; }\n";
 
 }
 

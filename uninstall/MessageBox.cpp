@@ -4,8 +4,9 @@
 
 void ShowMessageBox(GtkWindow* owner, std::string_view text)
 {
-    const std::unique_ptr<gchar, decltype(&g_free)> shown(
-        g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())), g_free);
+    const std::unique_ptr<gchar, decltype(&g_free)> shown(g_utf8_make_valid(text.data(),
+                                                                            static_cast<gssize>(text.size())),
+                                                          g_free);
     GtkWidget* box = gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, GTK_MESSAGE_OTHER, GTK_BUTTONS_OK, "%s",
                                             shown.get());
     gtk_window_set_title(GTK_WINDOW(box), "");

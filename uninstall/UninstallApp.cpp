@@ -44,9 +44,10 @@ int CUninstallApp::RunDialog(int& argc, char**& argv)
     ApplyDialogFont();
     std::string gameFolder = RunningProgramFolder();
     // A folder that is not an installation is refused before anything is asked.
-    std::optional<InstallManifest> manifest =
-        CheckInstallation(gameFolder, ReadLanguageNumber(gameFolder),
-                          [](std::string_view text) { ShowMessageBox(nullptr, text); });
+    std::optional<InstallManifest> manifest = CheckInstallation(gameFolder, ReadLanguageNumber(gameFolder),
+                                                                [](std::string_view text) {
+                                                                    ShowMessageBox(nullptr, text);
+                                                                });
     if (!manifest)
         return 1;
     CUninstallDialog dialog(std::move(gameFolder), std::move(*manifest));

@@ -18,8 +18,8 @@ DialogBaseUnits MeasureBaseUnits(GtkWidget* widget)
     int alphabetWidth = 0;
     pango_layout_get_pixel_size(layout, &alphabetWidth, nullptr);
     PangoContext* context = pango_layout_get_context(layout);
-    PangoFontMetrics* metrics =
-        pango_context_get_metrics(context, pango_context_get_font_description(context), nullptr);
+    PangoFontMetrics* metrics = pango_context_get_metrics(context, pango_context_get_font_description(context),
+                                                          nullptr);
     const int height = PANGO_PIXELS(pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics));
     pango_font_metrics_unref(metrics);
     g_object_unref(layout);
@@ -35,10 +35,7 @@ void Place(GtkWidget* layout, GtkWidget* control, const DialogRect& rect, Dialog
 
 // A label that asks for no more width than its control's: the fixed layout
 // would otherwise grow to the width of the whole text on one line.
-void KeepLabelInControl(GtkLabel* label)
-{
-    gtk_label_set_max_width_chars(label, 1);
-}
+void KeepLabelInControl(GtkLabel* label) { gtk_label_set_max_width_chars(label, 1); }
 
 // A text wider than the button is cut short instead of widening it.
 void SetButtonText(GtkWidget* button, std::string_view text)
@@ -49,7 +46,7 @@ void SetButtonText(GtkWidget* button, std::string_view text)
     KeepLabelInControl(label);
 }
 
-}
+} // namespace
 
 CUninstallDialog::CUninstallDialog(std::string gameFolder, InstallManifest manifest) : manifest_(std::move(manifest))
 {
@@ -134,10 +131,7 @@ void CUninstallDialog::OnOK()
     EndDialog(IDOK);
 }
 
-void CUninstallDialog::OnCancel()
-{
-    EndDialog(IDCANCEL);
-}
+void CUninstallDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CUninstallDialog::EndDialog(int result)
 {

@@ -40,7 +40,7 @@ private:
     GtkWidget* window_ = nullptr;
     GtkWidget* layout_ = nullptr;
     GtkWidget* picture_ = nullptr;
-    GtkWidget* prompt_ = nullptr;       // IDC_PROMPT
+    GtkWidget* prompt_ = nullptr;          // IDC_PROMPT
     GtkWidget* uninstallButton_ = nullptr; // IDOK
     GtkWidget* cancelButton_ = nullptr;    // IDCANCEL
     GdkPixbuf* pictureBitmap_ = nullptr;

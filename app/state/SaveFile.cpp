@@ -109,7 +109,8 @@ FILE* OpenSaveFile(const char* name)
     state.unreadable = true;
     const char* reason = errno ? std::strerror(errno) : "unknown error";
     const std::string path = PathOf(name);
-    Log(LogLevel::Error, "save", "cannot read \"%s\": %s; it is left as it is and not saved over", path.c_str(), reason);
+    Log(LogLevel::Error, "save", "cannot read \"%s\": %s; it is left as it is and not saved over", path.c_str(),
+        reason);
     TellOnce(state, "\"" + path + "\" (" + WhatItHolds(name) + ") cannot be read: " + reason +
                         ".\nThe file is left as it is, and changes to " + WhatItHolds(name) +
                         " are not saved while the game runs.");

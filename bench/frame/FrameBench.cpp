@@ -109,8 +109,9 @@ void Frames(benchmark::State& state, StageDevice device, int width, int height)
     state.counters["fps_cpu"] = allMs > 0 ? 1000.0 / allMs : 0;
     state.counters["draws"] = double(split.draws) / split.frames;
     state.counters["us_per_draw"] = split.draws ? double(split.layer) / double(split.draws) / 1e3 : 0;
-    state.counters["our_us_per_draw"] =
-        split.draws ? double(std::max<std::int64_t>(0, split.layer - split.mesa)) / double(split.draws) / 1e3 : 0;
+    state.counters["our_us_per_draw"] = split.draws ? double(std::max<std::int64_t>(0, split.layer - split.mesa)) /
+                                                          double(split.draws) / 1e3
+                                                    : 0;
     state.counters["preempted_calls"] = double(split.preempted);
     state.counters["particles"] = double(split.particles) / split.frames;
     state.counters["peak_mb"] = PeakMemoryMb();

@@ -5,24 +5,49 @@
 
 using D = IDirect3DDevice8*;
 
-HRESULT TimedDevice::TestCooperativeLevel() { return Layer([&](D d) { return d->TestCooperativeLevel(); }); }
-HRESULT TimedDevice::Reset(D3DPRESENT_PARAMETERS* p) { return Layer([&](D d) { return d->Reset(p); }); }
+HRESULT TimedDevice::TestCooperativeLevel()
+{
+    return Layer([&](D d) { return d->TestCooperativeLevel(); });
+}
+HRESULT TimedDevice::Reset(D3DPRESENT_PARAMETERS* p)
+{
+    return Layer([&](D d) { return d->Reset(p); });
+}
 HRESULT TimedDevice::Present(const D3DRECT* source, const D3DRECT* dest, HWND window, const void* dirty)
 {
     // Waiting for the rasteriser may take long: nothing is left out here.
     return Timed(
-        times_.presentNs, [&](D d) { return d->Present(source, dest, window, dirty); }, std::numeric_limits<std::int64_t>::max());
+        times_.presentNs, [&](D d) { return d->Present(source, dest, window, dirty); },
+        std::numeric_limits<std::int64_t>::max());
 }
-HRESULT TimedDevice::GetDeviceCaps(D3DCAPS8* caps) { return Layer([&](D d) { return d->GetDeviceCaps(caps); }); }
-HRESULT TimedDevice::GetDisplayMode(D3DDISPLAYMODE* mode) { return Layer([&](D d) { return d->GetDisplayMode(mode); }); }
-HRESULT TimedDevice::BeginScene() { return Layer([&](D d) { return d->BeginScene(); }); }
-HRESULT TimedDevice::EndScene() { return Layer([&](D d) { return d->EndScene(); }); }
+HRESULT TimedDevice::GetDeviceCaps(D3DCAPS8* caps)
+{
+    return Layer([&](D d) { return d->GetDeviceCaps(caps); });
+}
+HRESULT TimedDevice::GetDisplayMode(D3DDISPLAYMODE* mode)
+{
+    return Layer([&](D d) { return d->GetDisplayMode(mode); });
+}
+HRESULT TimedDevice::BeginScene()
+{
+    return Layer([&](D d) { return d->BeginScene(); });
+}
+HRESULT TimedDevice::EndScene()
+{
+    return Layer([&](D d) { return d->EndScene(); });
+}
 HRESULT TimedDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR colour, float z, DWORD stencil)
 {
     return Layer([&](D d) { return d->Clear(count, rects, flags, colour, z, stencil); });
 }
-HRESULT TimedDevice::SetViewport(const D3DVIEWPORT8* v) { return Layer([&](D d) { return d->SetViewport(v); }); }
-HRESULT TimedDevice::GetViewport(D3DVIEWPORT8* v) { return Layer([&](D d) { return d->GetViewport(v); }); }
+HRESULT TimedDevice::SetViewport(const D3DVIEWPORT8* v)
+{
+    return Layer([&](D d) { return d->SetViewport(v); });
+}
+HRESULT TimedDevice::GetViewport(D3DVIEWPORT8* v)
+{
+    return Layer([&](D d) { return d->GetViewport(v); });
+}
 HRESULT TimedDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix)
 {
     return Layer([&](D d) { return d->SetTransform(state, matrix); });
@@ -31,8 +56,14 @@ HRESULT TimedDevice::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix
 {
     return Layer([&](D d) { return d->GetTransform(state, matrix); });
 }
-HRESULT TimedDevice::SetMaterial(const D3DMATERIAL8* m) { return Layer([&](D d) { return d->SetMaterial(m); }); }
-HRESULT TimedDevice::GetMaterial(D3DMATERIAL8* m) { return Layer([&](D d) { return d->GetMaterial(m); }); }
+HRESULT TimedDevice::SetMaterial(const D3DMATERIAL8* m)
+{
+    return Layer([&](D d) { return d->SetMaterial(m); });
+}
+HRESULT TimedDevice::GetMaterial(D3DMATERIAL8* m)
+{
+    return Layer([&](D d) { return d->GetMaterial(m); });
+}
 HRESULT TimedDevice::SetLight(DWORD index, const D3DLIGHT8* light)
 {
     return Layer([&](D d) { return d->SetLight(index, light); });
@@ -41,7 +72,10 @@ HRESULT TimedDevice::GetLight(DWORD index, D3DLIGHT8* light)
 {
     return Layer([&](D d) { return d->GetLight(index, light); });
 }
-HRESULT TimedDevice::LightEnable(DWORD index, BOOL on) { return Layer([&](D d) { return d->LightEnable(index, on); }); }
+HRESULT TimedDevice::LightEnable(DWORD index, BOOL on)
+{
+    return Layer([&](D d) { return d->LightEnable(index, on); });
+}
 HRESULT TimedDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
 {
     return Layer([&](D d) { return d->SetRenderState(state, value); });
@@ -62,7 +96,10 @@ HRESULT TimedDevice::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE 
 {
     return Layer([&](D d) { return d->GetTextureStageState(stage, state, value); });
 }
-HRESULT TimedDevice::SetVertexShader(DWORD fvf) { return Layer([&](D d) { return d->SetVertexShader(fvf); }); }
+HRESULT TimedDevice::SetVertexShader(DWORD fvf)
+{
+    return Layer([&](D d) { return d->SetVertexShader(fvf); });
+}
 HRESULT TimedDevice::SetStreamSource(UINT stream, IDirect3DVertexBuffer8* buffer, UINT stride)
 {
     return Layer([&](D d) { return d->SetStreamSource(stream, buffer, stride); });

@@ -28,10 +28,25 @@
 namespace {
 
 // Every object the busiest board makes, sharing one small model.
-const char* const kObjects[] = {"FLOE", "MOVINGFLOE", "MINE", "FISH1", "FISH2", "FISH3", "FISH4", "FISH5",
-                                "MARLIN", "ADDLIFEBONUS", "VIKINGHELMETBONUS", "SUPERHEROEBONUS", "SNOWSTORMBONUS",
-                                "FASTMOVEBONUS", "MOREFISHESBONUS", "SMALLDIAMONDBONUS", "LARGEDIAMONDBONUS",
-                                "L1_ENEMY1", "L1_ENEMY2"};
+const char* const kObjects[] = {"FLOE",
+                                "MOVINGFLOE",
+                                "MINE",
+                                "FISH1",
+                                "FISH2",
+                                "FISH3",
+                                "FISH4",
+                                "FISH5",
+                                "MARLIN",
+                                "ADDLIFEBONUS",
+                                "VIKINGHELMETBONUS",
+                                "SUPERHEROEBONUS",
+                                "SNOWSTORMBONUS",
+                                "FASTMOVEBONUS",
+                                "MOREFISHESBONUS",
+                                "SMALLDIAMONDBONUS",
+                                "LARGEDIAMONDBONUS",
+                                "L1_ENEMY1",
+                                "L1_ENEMY2"};
 
 BoardDescription BusiestBoard()
 {
@@ -46,9 +61,9 @@ BoardDescription BusiestBoard()
     board.enemies[1] = {12, "L1_ENEMY2", 5, 60, 85, 0, 47, 0.0f, 90, 114};
     for (int& count : board.bonusCounts)
         count = 4;
-    const char* rows[12] = {"1F1M1A1E1e11", "11Q1L1C1b1z1", "1Z1V1S1R1T1O", "111122113311", "1B1X11111111",
-                            "111111111111", "111111111111", "111111111111", "111111111111", "11111H111111",
-                            "1111IIII1111", "111111111111"};
+    const char* rows[12] = {"1F1M1A1E1e11", "11Q1L1C1b1z1", "1Z1V1S1R1T1O", "111122113311",
+                            "1B1X11111111", "111111111111", "111111111111", "111111111111",
+                            "111111111111", "11111H111111", "1111IIII1111", "111111111111"};
     for (int row = 0; row < 12; ++row)
         for (int column = 0; column < 12; ++column)
             board.map[static_cast<std::size_t>(12 * row + column)] = rows[row][column];

@@ -45,8 +45,8 @@ public:
         p.EnableAutoDepthStencil = 1;
         p.AutoDepthStencilFormat = D3DFMT_D24S8;
         p.FullScreen_PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
-        if (!d3d_ || FAILED(d3d_->CreateDevice(0, D3DDEVTYPE_HAL, window_, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p,
-                                               &device_)))
+        if (!d3d_ ||
+            FAILED(d3d_->CreateDevice(0, D3DDEVTYPE_HAL, window_, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device_)))
             return;
         for (IDirect3DTexture8*& texture : textures_) {
             device_->CreateTexture(64, 64, 0, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture);

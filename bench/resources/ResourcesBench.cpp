@@ -111,7 +111,8 @@ void BM_LoadDefinitions(benchmark::State& state, Load load, std::string (BenchFi
     }
     state.SetItemsProcessed(state.iterations() * definitionLines);
 }
-BENCHMARK_CAPTURE(BM_LoadDefinitions, ReadCache, ReadDefinitionCache, &BenchFiles::Cache)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadDefinitions, ReadCache, ReadDefinitionCache, &BenchFiles::Cache)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LoadDefinitions, ParseText, ParseDefinitions, &BenchFiles::Text)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -49,11 +49,11 @@ public:
     {
         if (device)
             *device = nullptr;
-        const DWORD processing = behaviourFlags & (D3DCREATE_HARDWARE_VERTEXPROCESSING |
-                                                   D3DCREATE_SOFTWARE_VERTEXPROCESSING |
-                                                   D3DCREATE_MIXED_VERTEXPROCESSING);
-        if (adapter != D3DADAPTER_DEFAULT || !parameters || !device ||
-            (processing & (processing - 1)) != 0 || processing == 0)
+        const DWORD processing = behaviourFlags &
+                                 (D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_SOFTWARE_VERTEXPROCESSING |
+                                  D3DCREATE_MIXED_VERTEXPROCESSING);
+        if (adapter != D3DADAPTER_DEFAULT || !parameters || !device || (processing & (processing - 1)) != 0 ||
+            processing == 0)
             return D3DERR_INVALIDCALL;
         if (type != D3DDEVTYPE_HAL)
             return D3DERR_NOTAVAILABLE;
@@ -65,8 +65,9 @@ public:
             if (FAILED(decided))
                 return decided;
         }
-        std::unique_ptr<IRenderBackend> backend =
-            CurrentGraphicsBackend() == GraphicsBackend::Recording ? MakeRecordingBackend() : MakeGlBackend();
+        std::unique_ptr<IRenderBackend> backend = CurrentGraphicsBackend() == GraphicsBackend::Recording
+                                                      ? MakeRecordingBackend()
+                                                      : MakeGlBackend();
         CDevice* made = nullptr;
         const HRESULT result = CDevice::Create(std::move(backend), behaviourFlags, given, &made);
         *device = made;
@@ -78,8 +79,8 @@ public:
 
 D3DCAPS8 OfferedCaps()
 {
-    return D3DCAPS8{D3DDEVTYPE_HAL, 0, 8192, 8192, MAX_TEXTURE_STAGES, MAX_TEXTURE_STAGES, MAX_ACTIVE_LIGHTS,
-                    0xFFFFF, 0xFFFFFF, 255};
+    return D3DCAPS8{D3DDEVTYPE_HAL,    0,       8192,     8192, MAX_TEXTURE_STAGES, MAX_TEXTURE_STAGES,
+                    MAX_ACTIVE_LIGHTS, 0xFFFFF, 0xFFFFFF, 255};
 }
 
 D3DDISPLAYMODE CurrentAdapterMode()

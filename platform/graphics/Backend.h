@@ -71,8 +71,8 @@ public:
     virtual ~IRenderBackend() = default;
     virtual HRESULT Open(const D3DPRESENT_PARAMETERS& parameters) = 0;
     virtual HRESULT Reset(const D3DPRESENT_PARAMETERS& parameters) = 0;
-    virtual HRESULT Clear(DWORD rectCount, const D3DRECT* rects, DWORD flags, D3DCOLOR colour, float z,
-                          DWORD stencil, const D3DVIEWPORT8& viewport) = 0;
+    virtual HRESULT Clear(DWORD rectCount, const D3DRECT* rects, DWORD flags, D3DCOLOR colour, float z, DWORD stencil,
+                          const D3DVIEWPORT8& viewport) = 0;
     virtual HRESULT Present() = 0;
     virtual HRESULT ReadPixels(std::vector<DWORD>* pixels, UINT* width, UINT* height) = 0;
     virtual HRESULT Draw(const DrawCommand& command, const DeviceState& state) = 0;

@@ -53,7 +53,4 @@ private:
     BufferStorage storage_;
 };
 
-inline UINT IndexSize(const CIndexBuffer& buffer)
-{
-    return buffer.Description().Format == D3DFMT_INDEX32 ? 4 : 2;
-}
+inline UINT IndexSize(const CIndexBuffer& buffer) { return buffer.Description().Format == D3DFMT_INDEX32 ? 4 : 2; }

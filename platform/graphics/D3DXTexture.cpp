@@ -40,8 +40,8 @@ HRESULT D3DXCreateTextureFromFileInMemory(IDirect3DDevice8* device, const void* 
         const UINT levels = FullMipCount(picture.width, picture.height);
         while (picture.levels.size() < levels) {
             const UINT level = UINT(picture.levels.size()) - 1;
-            picture.levels.push_back(HalveLevel(picture.format, picture.levels.back(),
-                                                MipSize(picture.width, level), MipSize(picture.height, level)));
+            picture.levels.push_back(HalveLevel(picture.format, picture.levels.back(), MipSize(picture.width, level),
+                                                MipSize(picture.height, level)));
         }
         IDirect3DTexture8* made = nullptr;
         const HRESULT created = device->CreateTexture(picture.width, picture.height, levels, 0, picture.format,

@@ -236,8 +236,8 @@ HRESULT CDevice::SetViewport(const D3DVIEWPORT8* viewport)
         return Noted(D3DERR_INVALIDCALL, GraphicsCall::SetViewport, {});
     const D3DVIEWPORT8& v = *viewport;
     const bool fits = std::uint64_t(v.X) + v.Width <= parameters_.BackBufferWidth &&
-                      std::uint64_t(v.Y) + v.Height <= parameters_.BackBufferHeight && v.Width > 0 &&
-                      v.Height > 0 && v.MinZ >= 0.0f && v.MaxZ <= 1.0f && v.MinZ <= v.MaxZ;
+                      std::uint64_t(v.Y) + v.Height <= parameters_.BackBufferHeight && v.Width > 0 && v.Height > 0 &&
+                      v.MinZ >= 0.0f && v.MaxZ <= 1.0f && v.MinZ <= v.MaxZ;
     if (fits)
         state_.viewport = v;
     return Noted(fits ? D3D_OK : D3DERR_INVALIDCALL, GraphicsCall::SetViewport, {v.X, v.Y, v.Width, v.Height});

@@ -19,15 +19,13 @@ public:
 
     HRESULT TestCooperativeLevel() override;
     HRESULT Reset(D3DPRESENT_PARAMETERS* parameters) override;
-    HRESULT Present(const D3DRECT* source, const D3DRECT* dest, HWND overrideWindow,
-                    const void* dirtyRegion) override;
+    HRESULT Present(const D3DRECT* source, const D3DRECT* dest, HWND overrideWindow, const void* dirtyRegion) override;
     HRESULT GetDeviceCaps(D3DCAPS8* caps) override;
     HRESULT GetDisplayMode(D3DDISPLAYMODE* mode) override;
 
     HRESULT BeginScene() override;
     HRESULT EndScene() override;
-    HRESULT Clear(DWORD rectCount, const D3DRECT* rects, DWORD flags, D3DCOLOR colour, float z,
-                  DWORD stencil) override;
+    HRESULT Clear(DWORD rectCount, const D3DRECT* rects, DWORD flags, D3DCOLOR colour, float z, DWORD stencil) override;
     HRESULT SetViewport(const D3DVIEWPORT8* viewport) override;
     HRESULT GetViewport(D3DVIEWPORT8* viewport) override;
 
@@ -77,8 +75,7 @@ private:
     // caller's own checks of its ranges.
     HRESULT Submit(DrawCommand& command, bool valid);
     // Notes the call for the recording backend and returns its result.
-    HRESULT Noted(HRESULT result, GraphicsCall call, std::initializer_list<DWORD> args,
-                  const void* object = nullptr);
+    HRESULT Noted(HRESULT result, GraphicsCall call, std::initializer_list<DWORD> args, const void* object = nullptr);
 
     std::unique_ptr<IRenderBackend> backend_;
     D3DPRESENT_PARAMETERS parameters_;

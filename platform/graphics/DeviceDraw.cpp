@@ -50,19 +50,13 @@ DrawCommand NewCommand(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT stride)
 UINT ElementsForPrimitives(D3DPRIMITIVETYPE type, UINT primitiveCount)
 {
     switch (type) {
-    case D3DPT_POINTLIST:
-        return primitiveCount;
-    case D3DPT_LINELIST:
-        return primitiveCount * 2;
-    case D3DPT_LINESTRIP:
-        return primitiveCount + 1;
-    case D3DPT_TRIANGLELIST:
-        return primitiveCount * 3;
+    case D3DPT_POINTLIST: return primitiveCount;
+    case D3DPT_LINELIST: return primitiveCount * 2;
+    case D3DPT_LINESTRIP: return primitiveCount + 1;
+    case D3DPT_TRIANGLELIST: return primitiveCount * 3;
     case D3DPT_TRIANGLESTRIP:
-    case D3DPT_TRIANGLEFAN:
-        return primitiveCount + 2;
-    default:
-        return 0;
+    case D3DPT_TRIANGLEFAN: return primitiveCount + 2;
+    default: return 0;
     }
 }
 
@@ -122,7 +116,8 @@ HRESULT CDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT
             command.vertices = vertices->Storage().Bytes().data() + base;
         }
     }
-    return Noted(Submit(command, valid), GraphicsCall::DrawIndexedPrimitive, {DWORD(type), primitiveCount, vertexCount});
+    return Noted(Submit(command, valid), GraphicsCall::DrawIndexedPrimitive,
+                 {DWORD(type), primitiveCount, vertexCount});
 }
 
 HRESULT CDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices, UINT stride)
@@ -139,9 +134,8 @@ HRESULT CDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, con
     return Noted(result, GraphicsCall::DrawPrimitiveUP, {DWORD(type), primitiveCount, command.elementCount});
 }
 
-HRESULT CDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount,
-                                        UINT primitiveCount, const void* indices, D3DFORMAT indexFormat,
-                                        const void* vertices, UINT stride)
+HRESULT CDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount, UINT primitiveCount,
+                                        const void* indices, D3DFORMAT indexFormat, const void* vertices, UINT stride)
 {
     DrawCommand command = NewCommand(type, primitiveCount, stride);
     command.indexSize = indexFormat == D3DFMT_INDEX32 ? 4 : 2;

@@ -12,10 +12,7 @@ namespace {
 constexpr UINT maxTextureSize = 8192;
 constexpr std::uint64_t maxResourceBytes = 256u << 20;
 
-bool ValidPool(D3DPOOL pool)
-{
-    return pool == D3DPOOL_DEFAULT || pool == D3DPOOL_MANAGED || pool == D3DPOOL_SYSTEMMEM;
-}
+bool ValidPool(D3DPOOL pool) { return pool == D3DPOOL_DEFAULT || pool == D3DPOOL_MANAGED || pool == D3DPOOL_SYSTEMMEM; }
 
 HRESULT OutOfMemory(D3DPOOL pool) { return pool == D3DPOOL_DEFAULT ? D3DERR_OUTOFVIDEOMEMORY : E_OUTOFMEMORY; }
 
@@ -69,8 +66,7 @@ HRESULT CDevice::CreateTexture(UINT width, UINT height, UINT levels, DWORD usage
                  texture ? *texture : nullptr);
 }
 
-HRESULT CDevice::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool,
-                                    IDirect3DVertexBuffer8** buffer)
+HRESULT CDevice::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool, IDirect3DVertexBuffer8** buffer)
 {
     const D3DVERTEXBUFFER_DESC desc{D3DFMT_VERTEXDATA, D3DRTYPE_VERTEXBUFFER, usage, pool, length, fvf};
     const bool valid = length > 0 && ValidPool(pool) && (fvf == 0 || VertexSizeOfFvf(fvf) != 0);
@@ -83,8 +79,7 @@ HRESULT CDevice::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D
                                    IDirect3DIndexBuffer8** buffer)
 {
     const D3DINDEXBUFFER_DESC desc{format, D3DRTYPE_INDEXBUFFER, usage, pool, length};
-    const bool valid =
-        length > 0 && ValidPool(pool) && (format == D3DFMT_INDEX16 || format == D3DFMT_INDEX32);
+    const bool valid = length > 0 && ValidPool(pool) && (format == D3DFMT_INDEX16 || format == D3DFMT_INDEX32);
     const HRESULT result = MakeBuffer<CIndexBuffer>(*this, valid, desc, true, 0, buffer);
     return Noted(result, GraphicsCall::CreateIndexBuffer, {length, usage, DWORD(format), DWORD(pool)},
                  buffer ? *buffer : nullptr);

@@ -185,8 +185,7 @@ HRESULT CDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE stat
     const bool valid = ValidStageState(stage, state);
     if (valid)
         state_.stageStates[stage][state] = value;
-    return Noted(valid ? D3D_OK : D3DERR_INVALIDCALL, GraphicsCall::SetTextureStageState,
-                 {stage, DWORD(state), value});
+    return Noted(valid ? D3D_OK : D3DERR_INVALIDCALL, GraphicsCall::SetTextureStageState, {stage, DWORD(state), value});
 }
 
 HRESULT CDevice::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE state, DWORD* value)

@@ -111,9 +111,9 @@ constexpr DWORD D3DFVF_TEX0 = 0x000;
 constexpr DWORD D3DFVF_TEX1 = 0x100;
 constexpr DWORD D3DFVF_TEX2 = 0x200;
 // The three layouts the game draws with.
-constexpr DWORD FVF_MESH_VERTEX = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | D3DFVF_TEX1;   // 0x152, 36 bytes
-constexpr DWORD FVF_SCREEN_VERTEX = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;              // 0x144, 28 bytes
-constexpr DWORD FVF_PARTICLE_VERTEX = D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1;               // 0x142, 24 bytes
+constexpr DWORD FVF_MESH_VERTEX = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | D3DFVF_TEX1; // 0x152, 36 bytes
+constexpr DWORD FVF_SCREEN_VERTEX = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;            // 0x144, 28 bytes
+constexpr DWORD FVF_PARTICLE_VERTEX = D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1;             // 0x142, 24 bytes
 
 enum D3DPRIMITIVETYPE : DWORD {
     D3DPT_POINTLIST = 1,
@@ -230,8 +230,8 @@ enum D3DTEXTURESTAGESTATETYPE : DWORD {
     D3DTSS_MAXANISOTROPY = 21,
     D3DTSS_TEXTURETRANSFORMFLAGS = 24,
 };
-constexpr DWORD STAGE_STATE_COUNT = 32;  // size of a table indexed by stage state
-constexpr DWORD MAX_TEXTURE_STAGES = 4;  // stages the device offers
+constexpr DWORD STAGE_STATE_COUNT = 32; // size of a table indexed by stage state
+constexpr DWORD MAX_TEXTURE_STAGES = 4; // stages the device offers
 
 enum D3DTEXTUREOP : DWORD {
     D3DTOP_DISABLE = 1,

@@ -34,8 +34,8 @@ DWORD Flag(DWORD value) { return value ? 1u : 0u; }
 FogPart BuildFog(const DeviceState& s, bool screenSpace)
 {
     FogPart fog{};
-    const DWORD mode =
-        s.Get(D3DRS_FOGTABLEMODE) != D3DFOG_NONE ? s.Get(D3DRS_FOGTABLEMODE) : s.Get(D3DRS_FOGVERTEXMODE);
+    const DWORD mode = s.Get(D3DRS_FOGTABLEMODE) != D3DFOG_NONE ? s.Get(D3DRS_FOGTABLEMODE)
+                                                                : s.Get(D3DRS_FOGVERTEXMODE);
     // Screen-space vertices carry no fog of their own, so fog stays off.
     fog.enable = Flag(s.Get(D3DRS_FOGENABLE) && mode != D3DFOG_NONE && !screenSpace);
     if (!fog.enable)
@@ -153,9 +153,9 @@ PipelineParts BuildPipelineParts(const DeviceState& s, DWORD fvf, UINT targetHei
 
 SamplerState BuildSamplerState(const DeviceState& s, DWORD stage)
 {
-    return SamplerState{s.Get(stage, D3DTSS_MAGFILTER), s.Get(stage, D3DTSS_MINFILTER),
-                        s.Get(stage, D3DTSS_MIPFILTER), s.Get(stage, D3DTSS_MAXMIPLEVEL),
-                        s.Get(stage, D3DTSS_ADDRESSU),  s.Get(stage, D3DTSS_ADDRESSV),
+    return SamplerState{s.Get(stage, D3DTSS_MAGFILTER),  s.Get(stage, D3DTSS_MINFILTER),
+                        s.Get(stage, D3DTSS_MIPFILTER),  s.Get(stage, D3DTSS_MAXMIPLEVEL),
+                        s.Get(stage, D3DTSS_ADDRESSU),   s.Get(stage, D3DTSS_ADDRESSV),
                         s.Get(stage, D3DTSS_BORDERCOLOR)};
 }
 

@@ -22,10 +22,8 @@ DWORD Read16(const BYTE* p) { return DWORD(p[0]) | DWORD(p[1]) << 8; }
 DWORD ToArgb(D3DFORMAT format, const BYTE* p)
 {
     switch (format) {
-    case D3DFMT_A8R8G8B8:
-        return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24;
-    case D3DFMT_X8R8G8B8:
-        return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | 0xFF000000u;
+    case D3DFMT_A8R8G8B8: return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24;
+    case D3DFMT_X8R8G8B8: return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | 0xFF000000u;
     case D3DFMT_R5G6B5: {
         const DWORD v = Read16(p);
         return 0xFF000000u | Widen(v >> 11, 5) << 16 | Widen((v >> 5) & 0x3F, 6) << 8 | Widen(v & 0x1F, 5);
@@ -41,8 +39,7 @@ DWORD ToArgb(D3DFORMAT format, const BYTE* p)
         return Widen(v >> 12, 4) << 24 | Widen((v >> 8) & 0xF, 4) << 16 | Widen((v >> 4) & 0xF, 4) << 8 |
                Widen(v & 0xF, 4);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -58,19 +55,14 @@ void FromArgb(D3DFORMAT format, DWORD c, BYTE* p)
         p[2] = BYTE(r);
         p[3] = BYTE(format == D3DFMT_X8R8G8B8 ? 0xFF : a);
         return;
-    case D3DFMT_R5G6B5:
-        v = Narrow(r, 5) << 11 | Narrow(g, 6) << 5 | Narrow(b, 5);
-        break;
+    case D3DFMT_R5G6B5: v = Narrow(r, 5) << 11 | Narrow(g, 6) << 5 | Narrow(b, 5); break;
     case D3DFMT_A1R5G5B5:
     case D3DFMT_X1R5G5B5:
         v = (a >= 128 || format == D3DFMT_X1R5G5B5 ? 0x8000u : 0u) | Narrow(r, 5) << 10 | Narrow(g, 5) << 5 |
             Narrow(b, 5);
         break;
-    case D3DFMT_A4R4G4B4:
-        v = Narrow(a, 4) << 12 | Narrow(r, 4) << 8 | Narrow(g, 4) << 4 | Narrow(b, 4);
-        break;
-    default:
-        return;
+    case D3DFMT_A4R4G4B4: v = Narrow(a, 4) << 12 | Narrow(r, 4) << 8 | Narrow(g, 4) << 4 | Narrow(b, 4); break;
+    default: return;
     }
     p[0] = BYTE(v);
     p[1] = BYTE(v >> 8);
@@ -80,24 +72,18 @@ void FromArgb(D3DFORMAT format, DWORD c, BYTE* p)
 
 bool IsTextureFormat(D3DFORMAT format) { return BytesPerTexel(format) != 0 || IsCompressed(format); }
 
-bool IsCompressed(D3DFORMAT format)
-{
-    return format == D3DFMT_DXT1 || format == D3DFMT_DXT3 || format == D3DFMT_DXT5;
-}
+bool IsCompressed(D3DFORMAT format) { return format == D3DFMT_DXT1 || format == D3DFMT_DXT3 || format == D3DFMT_DXT5; }
 
 UINT BytesPerTexel(D3DFORMAT format)
 {
     switch (format) {
     case D3DFMT_A8R8G8B8:
-    case D3DFMT_X8R8G8B8:
-        return 4;
+    case D3DFMT_X8R8G8B8: return 4;
     case D3DFMT_R5G6B5:
     case D3DFMT_X1R5G5B5:
     case D3DFMT_A1R5G5B5:
-    case D3DFMT_A4R4G4B4:
-        return 2;
-    default:
-        return 0;
+    case D3DFMT_A4R4G4B4: return 2;
+    default: return 0;
     }
 }
 

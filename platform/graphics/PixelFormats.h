@@ -9,7 +9,7 @@
 using BYTE = std::uint8_t;
 
 bool IsTextureFormat(D3DFORMAT format);
-bool IsCompressed(D3DFORMAT format); // DXT1/3/5: 4x4 blocks
+bool IsCompressed(D3DFORMAT format);  // DXT1/3/5: 4x4 blocks
 UINT BytesPerTexel(D3DFORMAT format); // 0 for compressed formats
 UINT BytesPerBlock(D3DFORMAT format); // 8 for DXT1, 16 for DXT3/5, else 0
 // Bytes from one row to the next: texel rows, or block rows when compressed.

@@ -25,14 +25,9 @@ HRESULT CTexture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc)
 {
     if (!desc || level >= layout_.levels)
         return D3DERR_INVALIDCALL;
-    *desc = D3DSURFACE_DESC{layout_.format,
-                            D3DRTYPE_SURFACE,
-                            layout_.usage,
-                            layout_.pool,
-                            UINT(levels_[level].size()),
-                            D3DMULTISAMPLE_NONE,
-                            LevelWidth(level),
-                            LevelHeight(level)};
+    *desc = D3DSURFACE_DESC{
+        layout_.format,      D3DRTYPE_SURFACE,  layout_.usage,     layout_.pool, UINT(levels_[level].size()),
+        D3DMULTISAMPLE_NONE, LevelWidth(level), LevelHeight(level)};
     return D3D_OK;
 }
 

@@ -74,9 +74,8 @@ D3DXVECTOR3* D3DXVec3TransformCoord(D3DXVECTOR3* out, const D3DXVECTOR3* v, cons
     return out;
 }
 
-BOOL D3DXIntersectTri(const D3DXVECTOR3* p0, const D3DXVECTOR3* p1, const D3DXVECTOR3* p2,
-                      const D3DXVECTOR3* rayOrigin, const D3DXVECTOR3* rayDirection, float* u, float* v,
-                      float* distance)
+BOOL D3DXIntersectTri(const D3DXVECTOR3* p0, const D3DXVECTOR3* p1, const D3DXVECTOR3* p2, const D3DXVECTOR3* rayOrigin,
+                      const D3DXVECTOR3* rayDirection, float* u, float* v, float* distance)
 {
     // Solve origin + t dir = p0 + u e1 + v e2 by Cramer's rule.
     const D3DXVECTOR3 e1 = *p1 - *p0;

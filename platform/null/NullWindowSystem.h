@@ -25,8 +25,5 @@ public:
         *height = 1024;
         *refreshRate = 60;
     }
-    ViewportRect Viewport(const PlatformWindow& window) override
-    {
-        return {0, 0, window.backWidth, window.backHeight};
-    }
+    ViewportRect Viewport(const PlatformWindow& window) override { return {0, 0, window.backWidth, window.backHeight}; }
 };

@@ -68,9 +68,7 @@ bool TranslateControllerEvent(const SDL_Event& event, PlatformWindow* window, IE
         sink.Post(window, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(key), 0);
     };
     switch (event.type) {
-    case SDL_CONTROLLERDEVICEADDED:
-        Open(event.cdevice.which);
-        return true;
+    case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); return true;
     case SDL_CONTROLLERDEVICEREMOVED:
         if (const auto found = openControllers.find(event.cdevice.which); found != openControllers.end()) {
             controllerKeys.Remove(event.cdevice.which, change);
@@ -87,8 +85,7 @@ bool TranslateControllerEvent(const SDL_Event& event, PlatformWindow* window, IE
         if (const auto axis = AxisOf(event.caxis.axis))
             controllerKeys.Axis(event.caxis.which, *axis, event.caxis.value, change);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -25,7 +25,8 @@ public:
         // driver chosen on purpose (SDL_VIDEODRIVER) is taken as meant.
         const char* asked = SDL_getenv("SDL_VIDEODRIVER");
         const char* driver = SDL_GetCurrentVideoDriver();
-        if ((asked && *asked) || !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+        if ((asked && *asked) || !driver ||
+            (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
             return true;
         problem = "no display can be opened (the video driver \"" + std::string(driver) + "\" shows nothing)";
         return false;
@@ -52,9 +53,8 @@ public:
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (window.fullScreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_Window* native = SDL_CreateWindow(window.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                              SDL_WINDOWPOS_CENTERED, window.backWidth,
-                                              window.backHeight, flags);
+        SDL_Window* native = SDL_CreateWindow(window.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              window.backWidth, window.backHeight, flags);
         if (!native)
             return false;
         window.native = native;
@@ -176,9 +176,7 @@ private:
     void Translate(PlatformWindow& window, const SDL_Event& event, IEventSink& sink)
     {
         switch (event.type) {
-        case SDL_QUIT:
-            sink.Post(&window, WM_CLOSE, 0, 0);
-            break;
+        case SDL_QUIT: sink.Post(&window, WM_CLOSE, 0, 0); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                 sink.Post(&window, WM_CLOSE, 0, 0);
@@ -207,8 +205,7 @@ private:
                 sink.Post(&window, down ? keyDown : WM_KEYUP, static_cast<WPARAM>(key), 0);
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 

@@ -54,11 +54,11 @@ bool SoundBuffer::Unlock(const SoundLockRegions& regions)
     std::lock_guard lock(device->mixer.Guard());
     if (!locked)
         return false;
-    const std::uint32_t firstMax = std::min<std::uint32_t>(static_cast<std::uint32_t>(lockCopy.size()), size - lockOffset);
+    const std::uint32_t firstMax = std::min<std::uint32_t>(static_cast<std::uint32_t>(lockCopy.size()),
+                                                           size - lockOffset);
     const bool valid = regions.first == lockCopy.data() && regions.firstBytes <= firstMax &&
-                       (regions.secondBytes == 0 ||
-                        (regions.second == lockCopy.data() + firstMax &&
-                         regions.secondBytes <= lockCopy.size() - firstMax));
+                       (regions.secondBytes == 0 || (regions.second == lockCopy.data() + firstMax &&
+                                                     regions.secondBytes <= lockCopy.size() - firstMax));
     if (valid) {
         auto* data = reinterpret_cast<std::uint8_t*>(voice.samples.data());
         std::memcpy(data + lockOffset, lockCopy.data(), regions.firstBytes);

@@ -16,8 +16,8 @@ PrimarySoundBuffer::PrimarySoundBuffer(std::shared_ptr<SoundDeviceState> device,
 bool PrimarySoundBuffer::SetFormat(const SoundFormat& format)
 {
     const bool valid = format.formatTag == SOUND_FORMAT_PCM && (format.channels == 1 || format.channels == 2) &&
-                       (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
-                       format.samplesPerSec >= 8000 && format.samplesPerSec <= 96000 &&
+                       (format.bitsPerSample == 8 || format.bitsPerSample == 16) && format.samplesPerSec >= 8000 &&
+                       format.samplesPerSec <= 96000 &&
                        format.blockAlign == format.channels * format.bitsPerSample / 8 &&
                        format.avgBytesPerSec == format.samplesPerSec * format.blockAlign;
     // The mix is always 16-bit stereo; the format chooses its rate.
@@ -46,8 +46,7 @@ std::unique_ptr<PrimarySoundBuffer> SoundDevice::CreatePrimaryBuffer()
 {
     if (!levelSet)
         return nullptr;
-    return std::unique_ptr<PrimarySoundBuffer>(
-        new PrimarySoundBuffer(state, level == SOUND_COOPERATIVE_PRIORITY));
+    return std::unique_ptr<PrimarySoundBuffer>(new PrimarySoundBuffer(state, level == SOUND_COOPERATIVE_PRIORITY));
 }
 
 std::unique_ptr<SoundBuffer> SoundDevice::CreateSoundBuffer(const SoundBufferDesc& desc)

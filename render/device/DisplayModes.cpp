@@ -5,8 +5,8 @@ namespace {
 
 bool IsOfferedSize(UINT width, UINT height)
 {
-    return (width == 640 && height == 480) || (width == 800 && height == 600) ||
-           (width == 1024 && height == 768) || (width == 1280 && height == 1024);
+    return (width == 640 && height == 480) || (width == 800 && height == 600) || (width == 1024 && height == 768) ||
+           (width == 1280 && height == 1024);
 }
 
 } // namespace

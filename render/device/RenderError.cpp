@@ -59,8 +59,8 @@ void ReportRenderError(std::uint32_t code, const char* what)
     // The first failure is the one to report; later ones follow from it.
     if (!(renderStatus & RS_FATAL)) {
         renderErrorWhat = what ? what : "";
-        Log(LogLevel::Error, "graphics", "%s failed (%s, code 0x%08X)", renderErrorWhat.c_str(),
-            RenderErrorName(code), code);
+        Log(LogLevel::Error, "graphics", "%s failed (%s, code 0x%08X)", renderErrorWhat.c_str(), RenderErrorName(code),
+            code);
     }
     ReportRenderError(code);
 }

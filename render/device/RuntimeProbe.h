@@ -21,7 +21,6 @@ IRuntimeProbeSource& PlatformRuntimeProbeSource();
 // nullptr restores the platform's source. The caller keeps ownership.
 void SetRuntimeProbeSource(IRuntimeProbeSource* source);
 
-
 // Packed version: major << 16 | minor << 8 | letter ('a' = 1 ... 'z' = 26,
 // none = 0); text "8.1" or "8.1b" cut to the buffer. 0 on success.
 std::int32_t ProbeDirectXVersion(std::uint32_t* packed, char* text, int textSize);

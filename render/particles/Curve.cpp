@@ -30,8 +30,8 @@ CGCurve::CGCurve() : points{{0, 0}, {1, 0}} { Resample(); }
 
 bool CGCurve::operator==(const CGCurve& other) const
 {
-    return points == other.points && variation == other.variation && name == other.name &&
-           maxValue == other.maxValue && minValue == other.minValue;
+    return points == other.points && variation == other.variation && name == other.name && maxValue == other.maxValue &&
+           minValue == other.minValue;
 }
 
 void CGCurve::Resample()
@@ -39,9 +39,7 @@ void CGCurve::Resample()
     samples.clear();
     if (points.empty())
         return;
-    const auto append = [this](float x, float value) {
-        samples.push_back({x, std::clamp(value, minValue, maxValue)});
-    };
+    const auto append = [this](float x, float value) { samples.push_back({x, std::clamp(value, minValue, maxValue)}); };
     const std::size_t count = points.size();
     for (std::size_t i = 0; i + 1 < count; ++i) {
         const D3DXVECTOR2 p0 = Point(points[i]);
@@ -52,8 +50,8 @@ void CGCurve::Resample()
         const D3DXVECTOR2 d = Scale(Unit(along), h);
         // Inner handles mix the unit direction from the neighbour with the
         // h-long direction of this segment, unnormalised: the editor's rule.
-        const D3DXVECTOR2 c1 =
-            i == 0 ? Add(p0, d) : Add(p0, Scale(Unit(Add(Unit(Subtract(p0, Point(points[i - 1]))), d)), h));
+        const D3DXVECTOR2 c1 = i == 0 ? Add(p0, d)
+                                      : Add(p0, Scale(Unit(Add(Unit(Subtract(p0, Point(points[i - 1]))), d)), h));
         const D3DXVECTOR2 c2 = i + 2 == count
                                    ? Subtract(p1, d)
                                    : Add(p1, Scale(Unit(Subtract(Unit(Subtract(p1, Point(points[i + 2]))), d)), h));

@@ -32,8 +32,8 @@ public:
 
     std::vector<CurvePoint> points; // ascending x, from x = 0 to x = 1
     std::vector<CurvePoint> samples;
-    float variation = 0;            // random spread used with the curve
-    std::array<char, 32> name{};    // the editor's, unused by the game
+    float variation = 0;         // random spread used with the curve
+    std::array<char, 32> name{}; // the editor's, unused by the game
     float maxValue = 1.0f;
     float minValue = -1.0f;
 };

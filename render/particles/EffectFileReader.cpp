@@ -81,11 +81,11 @@ public:
 
     bool Particle(ParticleRecord& p)
     {
-        return Float(p.lifetime) && Byte(p.worldSpace) && Byte(p.flags) && Float(p.quadWidth) &&
-               Float(p.quadHeight) && Float(p.quadOffsetX) && Float(p.quadOffsetZ) && Byte(p.firstFrame) &&
-               Byte(p.lastFrame) && Byte(p.tilesX) && Byte(p.tilesY) && Int(p.animationRate) && Floats(p.scale) &&
-               Curves(p.curves) && String(p.textureName, kTextureNameMax) && String(p.name, kRecordNameMax) &&
-               Float(p.depthOffset) && Bytes(p.reserved.data(), p.reserved.size());
+        return Float(p.lifetime) && Byte(p.worldSpace) && Byte(p.flags) && Float(p.quadWidth) && Float(p.quadHeight) &&
+               Float(p.quadOffsetX) && Float(p.quadOffsetZ) && Byte(p.firstFrame) && Byte(p.lastFrame) &&
+               Byte(p.tilesX) && Byte(p.tilesY) && Int(p.animationRate) && Floats(p.scale) && Curves(p.curves) &&
+               String(p.textureName, kTextureNameMax) && String(p.name, kRecordNameMax) && Float(p.depthOffset) &&
+               Bytes(p.reserved.data(), p.reserved.size());
     }
 
     bool Emitter(EmitterRecord& e)
@@ -149,7 +149,8 @@ bool ReadEffectFile(const std::uint8_t* data, std::size_t size, EffectFile& file
 {
     file = EffectFile{};
     EffectDecoder decoder(data, size);
-    if (decoder.List(file.emissions, &EffectDecoder::Emission) && decoder.List(file.particles, &EffectDecoder::Particle))
+    if (decoder.List(file.emissions, &EffectDecoder::Emission) &&
+        decoder.List(file.particles, &EffectDecoder::Particle))
         decoder.List(file.emitters, &EffectDecoder::Emitter);
     if (decoder.Broken()) {
         file = EffectFile{};

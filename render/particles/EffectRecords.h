@@ -25,10 +25,15 @@ constexpr std::uint8_t kShapeSphere = 3;
 
 // The emission curves; 0..5 move the emitter over its cycle.
 enum EmissionCurve {
-    EC_OFFSET_X, EC_OFFSET_Y, EC_OFFSET_Z, EC_PITCH, EC_YAW, EC_ROLL,
-    EC_SIZE,       // rectangle width or sphere radius
-    EC_DEPTH,      // rectangle depth
-    EC_COUNT,      // particles born per step
+    EC_OFFSET_X,
+    EC_OFFSET_Y,
+    EC_OFFSET_Z,
+    EC_PITCH,
+    EC_YAW,
+    EC_ROLL,
+    EC_SIZE,  // rectangle width or sphere radius
+    EC_DEPTH, // rectangle depth
+    EC_COUNT, // particles born per step
     EC_LIFE_SPEED,
     EC_SIZE_FACTOR,
     EC_CURVES
@@ -59,19 +64,25 @@ struct EmissionRecord {
 };
 
 // Particle flags.
-constexpr std::uint8_t kParticleBillboard = 1;    // faces the camera; else a flat quad in its x-z plane
+constexpr std::uint8_t kParticleBillboard = 1; // faces the camera; else a flat quad in its x-z plane
 constexpr std::uint8_t kParticleAdditive = 2;
 constexpr std::uint8_t kParticleRandomFrames = 4;
 
 // The particle curves, over the particle's life.
 enum ParticleCurve {
-    PC_OFFSET_X, PC_OFFSET_Y, PC_OFFSET_Z, PC_PITCH,
-    PC_YAW,   // also the roll of a billboard
+    PC_OFFSET_X,
+    PC_OFFSET_Y,
+    PC_OFFSET_Z,
+    PC_PITCH,
+    PC_YAW, // also the roll of a billboard
     PC_ROLL,
     PC_WIDTH,
     PC_UNUSED,
     PC_HEIGHT, // the depth of a flat quad
-    PC_RED, PC_GREEN, PC_BLUE, PC_ALPHA,
+    PC_RED,
+    PC_GREEN,
+    PC_BLUE,
+    PC_ALPHA,
     PC_CURVES
 };
 
@@ -79,8 +90,8 @@ struct ParticleRecord {
     ParticleRecord();
     bool operator==(const ParticleRecord&) const = default;
 
-    float lifetime = 1.0f;        // seconds
-    std::uint8_t worldSpace = 1;  // 1: stays where born; else follows the emitter
+    float lifetime = 1.0f;       // seconds
+    std::uint8_t worldSpace = 1; // 1: stays where born; else follows the emitter
     std::uint8_t flags = kParticleBillboard;
     float quadWidth = 0.3f;
     float quadHeight = 0.3f;
@@ -91,12 +102,12 @@ struct ParticleRecord {
     std::uint8_t lastFrame = 0;
     std::uint8_t tilesX = 1;
     std::uint8_t tilesY = 1;
-    std::int32_t animationRate = 1; // frames per second
-    std::array<float, 9> scale;     // entry k scales curve k
+    std::int32_t animationRate = 1;        // frames per second
+    std::array<float, 9> scale;            // entry k scales curve k
     std::array<CGCurve, PC_CURVES> curves; // 0..5 in -1..1, the rest in 0..1
-    std::string textureName;        // a path; its file-name part names the texture
+    std::string textureName;               // a path; its file-name part names the texture
     std::string name;
-    float depthOffset = 0.0f;       // billboards: moved along the line of sight by this x 64
+    float depthOffset = 0.0f; // billboards: moved along the line of sight by this x 64
     std::array<std::uint8_t, 60> reserved{};
 };
 
@@ -107,12 +118,12 @@ constexpr std::uint8_t kEmitterRandomStartDelay = 4;
 struct EmitterRecord {
     bool operator==(const EmitterRecord&) const = default;
 
-    std::string name;          // kept, not used
+    std::string name; // kept, not used
     std::uint8_t flags = 2;
-    float repeatDelay = 0.0f;  // seconds
-    float startDelay = 0.0f;   // seconds
+    float repeatDelay = 0.0f; // seconds
+    float startDelay = 0.0f;  // seconds
     std::int32_t poolSize = 1024;
-    std::string emissionName;  // the records it pairs, matched ignoring case
+    std::string emissionName; // the records it pairs, matched ignoring case
     std::string particleName;
 };
 

@@ -45,9 +45,15 @@ std::string_view FileNamePart(std::string_view path)
 } // namespace
 
 CGEmiter::CGEmiter(const EmitterRecord& record)
-    : matrix(Identity()), emissionName(record.emissionName), particleName(record.particleName),
-      flags(record.flags), startDelay(record.startDelay), repeatDelay(record.repeatDelay),
-      poolSize(record.poolSize), base(Identity()), name(record.name)
+    : matrix(Identity()),
+      emissionName(record.emissionName),
+      particleName(record.particleName),
+      flags(record.flags),
+      startDelay(record.startDelay),
+      repeatDelay(record.repeatDelay),
+      poolSize(record.poolSize),
+      base(Identity()),
+      name(record.name)
 {
 }
 
@@ -82,10 +88,10 @@ void CGEmiter::BuildQuads()
     const float w = particle->quadWidth * kUnitsPerCurve, h = particle->quadHeight * kUnitsPerCurve;
     const float ox = particle->quadOffsetX * kUnitsPerCurve, oz = particle->quadOffsetZ * kUnitsPerCurve;
     const float left = -w / 2 - ox, right = w / 2 - ox, top = h / 2 - oz, bottom = -h / 2 - oz;
-    flatQuad = {{{left, 0, top, 0, 0, 0}, {right, 0, top, 0, 0, 0}, {left, 0, bottom, 0, 0, 0},
-                 {right, 0, bottom, 0, 0, 0}}};
-    billboardQuad = {{{left, top, 0, 0, 0, 0}, {right, top, 0, 0, 0, 0}, {left, bottom, 0, 0, 0, 0},
-                      {right, bottom, 0, 0, 0, 0}}};
+    flatQuad = {
+        {{left, 0, top, 0, 0, 0}, {right, 0, top, 0, 0, 0}, {left, 0, bottom, 0, 0, 0}, {right, 0, bottom, 0, 0, 0}}};
+    billboardQuad = {
+        {{left, top, 0, 0, 0, 0}, {right, top, 0, 0, 0, 0}, {left, bottom, 0, 0, 0, 0}, {right, bottom, 0, 0, 0, 0}}};
 }
 
 // Frames outside the atlas are pulled into it and a reversed range is put

@@ -72,22 +72,22 @@ public:
     std::array<ParticleVertex, 4> flatQuad{};
     std::array<ParticleVertex, 4> billboardQuad{};
     D3DMATERIAL8 material{};
-    D3DXMATRIX matrix;     // the emitter's current placement
+    D3DXMATRIX matrix; // the emitter's current placement
     std::string emissionName;
     std::string particleName;
     EmissionRecord* emission = nullptr; // shared with the effect's prototype
     ParticleRecord* particle = nullptr;
     std::uint8_t flags = 2;
-    float startDelay = 0;  // seconds
+    float startDelay = 0; // seconds
     float repeatDelay = 0;
     std::int32_t poolSize = 1024;
-    float cycleTime = 0;   // steps
+    float cycleTime = 0; // steps
     float cycleLength = 0;
     float pauseTime = 0;
     float pauseLength = 0;
     std::vector<Particle> pool;
-    std::int32_t liveCount = 0; // the first liveCount entries of the pool live
-    D3DXMATRIX base;       // the effect's placement
+    std::int32_t liveCount = 0;   // the first liveCount entries of the pool live
+    D3DXMATRIX base;              // the effect's placement
     CGTexture* texture = nullptr; // shared through textureMap
     std::int32_t state = kEmitterIdle;
     std::string name;
@@ -112,8 +112,7 @@ private:
     // ages it; false, drawing nothing, once it has lived out its life.
     bool DrawParticle(Particle& p, bool billboard, bool advance);
     D3DXMATRIX FlatMatrix(const Particle& p, float t, float width, float depth, const D3DXVECTOR3& offset) const;
-    D3DXMATRIX BillboardMatrix(const Particle& p, float t, float width, float height,
-                               const D3DXVECTOR3& offset) const;
+    D3DXMATRIX BillboardMatrix(const Particle& p, float t, float width, float height, const D3DXVECTOR3& offset) const;
     // Colour and atlas frame into the quad, colour into the material.
     void Paint(std::array<ParticleVertex, 4>& quad, Particle& p, float t);
     void DrawQuad(const std::array<ParticleVertex, 4>& quad, const D3DXMATRIX& world);

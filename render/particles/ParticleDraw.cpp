@@ -165,7 +165,10 @@ void CGEmiter::Paint(std::array<ParticleVertex, 4>& quad, Particle& p, float t)
     const std::int32_t frame = record.firstFrame + offset;
     const float u = static_cast<float>(frame % record.tilesX) * p.cellWidth;
     const float v = static_cast<float>(frame / record.tilesX) * p.cellHeight;
-    const float texture[4][2] = {{u, v}, {u + p.cellWidth, v}, {u, v + p.cellHeight}, {u + p.cellWidth, v + p.cellHeight}};
+    const float texture[4][2] = {{u, v},
+                                 {u + p.cellWidth, v},
+                                 {u, v + p.cellHeight},
+                                 {u + p.cellWidth, v + p.cellHeight}};
     for (std::size_t i = 0; i < quad.size(); ++i) {
         quad[i].colour = colour;
         quad[i].u = texture[i][0];

@@ -5,10 +5,7 @@
 
 namespace {
 
-std::int32_t ElapsedSince(std::uint32_t startTime)
-{
-    return static_cast<std::int32_t>(timeGetTime() - startTime);
-}
+std::int32_t ElapsedSince(std::uint32_t startTime) { return static_cast<std::int32_t>(timeGetTime() - startTime); }
 
 } // namespace
 

@@ -130,7 +130,10 @@ protected:
         RunUntil([] { return AttractModeRunning(); }, 2 * kIdleBeforeDemo);
         return clock.Milliseconds() - since;
     }
-    void FramesFor(DWORD milliseconds) { RunUntil([] { return false; }, milliseconds); }
+    void FramesFor(DWORD milliseconds)
+    {
+        RunUntil([] { return false; }, milliseconds);
+    }
 
     std::map<std::string, std::string> SaveFileBytes() const
     {

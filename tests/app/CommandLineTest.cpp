@@ -24,13 +24,12 @@ TEST_P(CommandLineTest, ReadsFullScreenAndFirstBoard)
 }
 
 INSTANTIATE_TEST_SUITE_P(App, CommandLineTest,
-                         testing::Values(CommandLineCase{"0", 0, 1},         // a window at level 1
-                                         CommandLineCase{"1 5", 1, 5},       // full screen from board 5
-                                         CommandLineCase{"", 1, 1},          // defaults
-                                         CommandLineCase{"abc", 1, 1},       // not a number
-                                         CommandLineCase{"0 x", 0, 1},       // the board needs both
-                                         CommandLineCase{"  0   12", 0, 12},
-                                         CommandLineCase{"-3 0", -3, 0}),
+                         testing::Values(CommandLineCase{"0", 0, 1},   // a window at level 1
+                                         CommandLineCase{"1 5", 1, 5}, // full screen from board 5
+                                         CommandLineCase{"", 1, 1},    // defaults
+                                         CommandLineCase{"abc", 1, 1}, // not a number
+                                         CommandLineCase{"0 x", 0, 1}, // the board needs both
+                                         CommandLineCase{"  0   12", 0, 12}, CommandLineCase{"-3 0", -3, 0}),
                          CaseName());
 
 struct OptionsCase {
@@ -61,16 +60,17 @@ TEST_P(ProgramOptionsTest, ReadsTheModeItsFileAndTheNumbers)
 
 INSTANTIATE_TEST_SUITE_P(
     App, ProgramOptionsTest,
-    testing::Values(OptionsCase{"no arguments", {}, ProgramMode::Play, "", false, -1, ""},
-                    // The old command line, negative numbers included, is passed on whole.
-                    OptionsCase{"two numbers", {"-3", "0"}, ProgramMode::Play, "", false, -1, "-3 0"},
-                    OptionsCase{"record", {"--record", "a.rpl", "0", "4"}, ProgramMode::Record, "a.rpl", false, -1, "0 4"},
-                    OptionsCase{"autoplay", {"0", "2", "--record", "b", "--autoplay", "1"}, ProgramMode::Record, "b",
-                                false, 1, "0 2"},
-                    OptionsCase{"replay headless", {"--headless", "--replay", "c"}, ProgramMode::Replay, "c", true, -1, ""},
-                    OptionsCase{"timedemo", {"--timedemo", "d"}, ProgramMode::Timedemo, "d", false, -1, ""},
-                    OptionsCase{"help wins", {"--replay", "e", "--help"}, ProgramMode::Help, "e", false, -1, ""},
-                    OptionsCase{"short help", {"-h"}, ProgramMode::Help, "", false, -1, ""}),
+    testing::Values(
+        OptionsCase{"no arguments", {}, ProgramMode::Play, "", false, -1, ""},
+        // The old command line, negative numbers included, is passed on whole.
+        OptionsCase{"two numbers", {"-3", "0"}, ProgramMode::Play, "", false, -1, "-3 0"},
+        OptionsCase{"record", {"--record", "a.rpl", "0", "4"}, ProgramMode::Record, "a.rpl", false, -1, "0 4"},
+        OptionsCase{
+            "autoplay", {"0", "2", "--record", "b", "--autoplay", "1"}, ProgramMode::Record, "b", false, 1, "0 2"},
+        OptionsCase{"replay headless", {"--headless", "--replay", "c"}, ProgramMode::Replay, "c", true, -1, ""},
+        OptionsCase{"timedemo", {"--timedemo", "d"}, ProgramMode::Timedemo, "d", false, -1, ""},
+        OptionsCase{"help wins", {"--replay", "e", "--help"}, ProgramMode::Help, "e", false, -1, ""},
+        OptionsCase{"short help", {"-h"}, ProgramMode::Help, "", false, -1, ""}),
     CaseName());
 
 struct BadOptionsCase {
@@ -104,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProgramUsageTest, NamesEveryOption)
 {
     const std::string usage = ProgramUsage();
-    for (const char* option : {"--record", "--autoplay", "--replay", "--headless", "--timedemo", "--help", "FIRSTBOARD"})
+    for (const char* option :
+         {"--record", "--autoplay", "--replay", "--headless", "--timedemo", "--help", "FIRSTBOARD"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

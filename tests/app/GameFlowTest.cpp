@@ -110,12 +110,9 @@ TEST_P(MainMenuContinue, IsOfferedForProgressOrACheckpoint)
 
 INSTANTIATE_TEST_SUITE_P(
     GameFlow, MainMenuContinue,
-    testing::Values(ContinueCase{"NoUser", false, 1, -1, false},
-                    ContinueCase{"FreshProfile", true, 1, -1, false},
-                    ContinueCase{"LevelReached", true, 4, -1, true},
-                    ContinueCase{"CheckpointOnly", true, 1, 13, true},
-                    ContinueCase{"CheckpointOfOne", true, 1, 1, false},
-                    ContinueCase{"LevelZero", true, 0, 1, true}),
+    testing::Values(ContinueCase{"NoUser", false, 1, -1, false}, ContinueCase{"FreshProfile", true, 1, -1, false},
+                    ContinueCase{"LevelReached", true, 4, -1, true}, ContinueCase{"CheckpointOnly", true, 1, 13, true},
+                    ContinueCase{"CheckpointOfOne", true, 1, 1, false}, ContinueCase{"LevelZero", true, 0, 1, true}),
     [](const testing::TestParamInfo<ContinueCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameFlowTest, MainMenuShowsTheCurrentUsersName)
@@ -150,16 +147,11 @@ TEST_P(FrameRules, SetCursorAndFrameDelta)
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFlow, FrameRules,
-                         testing::Values(FrameRuleCase{GS_START, -1, false},
-                                         FrameRuleCase{GS_MAIN_MENU, 1, false},
-                                         FrameRuleCase{GS_DIFFICULTY, 1, false},
-                                         FrameRuleCase{GS_HIGH_SCORES, 0, true},
-                                         FrameRuleCase{GS_OPTIONS, 1, false},
-                                         FrameRuleCase{GS_USERS, 1, false},
-                                         FrameRuleCase{GS_GAME_MENU, 1, true},
-                                         FrameRuleCase{GS_GAME_OPTIONS, 1, true},
-                                         FrameRuleCase{GS_PLAYING, 0, false},
-                                         FrameRuleCase{GS_ENTER_NAME, 1, true},
+                         testing::Values(FrameRuleCase{GS_START, -1, false}, FrameRuleCase{GS_MAIN_MENU, 1, false},
+                                         FrameRuleCase{GS_DIFFICULTY, 1, false}, FrameRuleCase{GS_HIGH_SCORES, 0, true},
+                                         FrameRuleCase{GS_OPTIONS, 1, false}, FrameRuleCase{GS_USERS, 1, false},
+                                         FrameRuleCase{GS_GAME_MENU, 1, true}, FrameRuleCase{GS_GAME_OPTIONS, 1, true},
+                                         FrameRuleCase{GS_PLAYING, 0, false}, FrameRuleCase{GS_ENTER_NAME, 1, true},
                                          FrameRuleCase{GS_QUIT, -1, false}),
                          CaseName());
 
@@ -192,16 +184,15 @@ TEST_P(BackKeys, LeadWhereTheTableSays)
     EXPECT_EQ(gameState, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameFlow, BackKeys,
-    testing::Values(KeyCase{"HighScoresEnter", GS_HIGH_SCORES, VK_RETURN, GS_MAIN_MENU},
-                    KeyCase{"HighScoresEscape", GS_HIGH_SCORES, VK_ESCAPE, GS_MAIN_MENU},
-                    KeyCase{"DifficultyEscape", GS_DIFFICULTY, VK_ESCAPE, GS_MAIN_MENU},
-                    KeyCase{"PlayingEscapeOpensTheMenu", GS_PLAYING, VK_ESCAPE, GS_GAME_MENU},
-                    KeyCase{"MainMenuEscapeIgnored", GS_MAIN_MENU, VK_ESCAPE, GS_MAIN_MENU},
-                    KeyCase{"IntroIgnoresEverything", GS_LEVEL_INTRO, VK_ESCAPE, GS_LEVEL_INTRO},
-                    KeyCase{"LevelEndEscapeIgnored", GS_LEVEL_END, VK_ESCAPE, GS_LEVEL_END}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GameFlow, BackKeys,
+                         testing::Values(KeyCase{"HighScoresEnter", GS_HIGH_SCORES, VK_RETURN, GS_MAIN_MENU},
+                                         KeyCase{"HighScoresEscape", GS_HIGH_SCORES, VK_ESCAPE, GS_MAIN_MENU},
+                                         KeyCase{"DifficultyEscape", GS_DIFFICULTY, VK_ESCAPE, GS_MAIN_MENU},
+                                         KeyCase{"PlayingEscapeOpensTheMenu", GS_PLAYING, VK_ESCAPE, GS_GAME_MENU},
+                                         KeyCase{"MainMenuEscapeIgnored", GS_MAIN_MENU, VK_ESCAPE, GS_MAIN_MENU},
+                                         KeyCase{"IntroIgnoresEverything", GS_LEVEL_INTRO, VK_ESCAPE, GS_LEVEL_INTRO},
+                                         KeyCase{"LevelEndEscapeIgnored", GS_LEVEL_END, VK_ESCAPE, GS_LEVEL_END}),
+                         [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameFlowTest, EscapeOnAScriptedBoardSkipsItWithTheStartingLives)
 {

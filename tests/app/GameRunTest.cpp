@@ -147,9 +147,8 @@ protected:
         SetGraphicsBackend(GraphicsBackend::Recording);
         SetAdapterModes(&modes, &modes[0]);
         SetRuntimeProbeSource(&probe);
-        SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
-            boxes.push_back(caption + ": " + text);
-        });
+        SetMessageBoxHandler(
+            [this](const std::string& text, const std::string& caption) { boxes.push_back(caption + ": " + text); });
         for (const char* name : kMenuPictures)
             dir.Write(std::string("Textures/") + name, MenuPicture());
     }
@@ -348,8 +347,9 @@ TEST_F(GameRunTest, AFatalGraphicsErrorEndsTheGameWithAFailureNamingWhatFailed)
     EXPECT_EQ(RunGame("0"), kExitFailure);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Error!: Direct3D Error Unknown Error\nFailed: restoring the texture \"A.DDS\"\n");
-    EXPECT_THAT(log.Lines(), testing::Contains(
-                                 "error graphics: restoring the texture \"A.DDS\" failed (Unknown Error, code 0x00000001)"));
+    EXPECT_THAT(log.Lines(),
+                testing::Contains(
+                    "error graphics: restoring the texture \"A.DDS\" failed (Unknown Error, code 0x00000001)"));
     // The files are written all the same.
     EXPECT_TRUE(Exists("gmstp.il2"));
     EXPECT_TRUE(Exists("gu.gam"));
@@ -360,7 +360,7 @@ struct MissingMenuDataCase {
     const char* looseRemoved; // the loose picture taken away
     const char* archive;      // what stands in its archive's place
     std::string archiveBytes;
-    const char* named;        // the file the box names
+    const char* named; // the file the box names
 };
 
 void PrintTo(const MissingMenuDataCase& c, std::ostream* out) { *out << c.name; }
@@ -385,26 +385,25 @@ TEST_P(MissingMenuData, StopsWithABoxNamingTheFile)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], std::string("Error: The game's data file \"") + c.named +
                             "\" is missing or damaged, so the menus cannot be shown.\nInstall the game's data again.");
-    EXPECT_THAT(log.Lines(), testing::Contains(std::string("error data: \"") + c.named + "\" holds no readable \"" +
-                                               c.looseRemoved + "\", and there is no loose \"Textures/" +
-                                               c.looseRemoved + "\""));
+    EXPECT_THAT(log.Lines(),
+                testing::Contains(std::string("error data: \"") + c.named + "\" holds no readable \"" + c.looseRemoved +
+                                  "\", and there is no loose \"Textures/" + c.looseRemoved + "\""));
     // No logos, no menus, no exit picture.
     EXPECT_EQ(frameNumber, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GameRunTest, MissingMenuData,
-    testing::Values(
-        MissingMenuDataCase{"NoLevelTextures", "MAINMENU.DDS", nullptr, "", "./Textures/LV.ff"},
-        MissingMenuDataCase{"CutLevelTextures", "MAINMENU2.DDS", "Textures/LV.ff",
-                            [] {
-                                const std::string whole = ArchiveOf(
-                                    {{"POWERUP.JPG", std::string(400, 'p')}, {"MAINMENU2.DDS", MenuPicture()}});
-                                return whole.substr(0, whole.size() - 30);
-                            }(),
-                            "./Textures/LV.ff"},
-        MissingMenuDataCase{"TexturesWithABadDirectory", "MOUSECURSOR.DDS", "Textures/TEXTURES.ff",
-                            std::string(16, '\xFF'), "./Textures/TEXTURES.ff"}),
+    testing::Values(MissingMenuDataCase{"NoLevelTextures", "MAINMENU.DDS", nullptr, "", "./Textures/LV.ff"},
+                    MissingMenuDataCase{"CutLevelTextures", "MAINMENU2.DDS", "Textures/LV.ff",
+                                        [] {
+                                            const std::string whole = ArchiveOf({{"POWERUP.JPG", std::string(400, 'p')},
+                                                                                 {"MAINMENU2.DDS", MenuPicture()}});
+                                            return whole.substr(0, whole.size() - 30);
+                                        }(),
+                                        "./Textures/LV.ff"},
+                    MissingMenuDataCase{"TexturesWithABadDirectory", "MOUSECURSOR.DDS", "Textures/TEXTURES.ff",
+                                        std::string(16, '\xFF'), "./Textures/TEXTURES.ff"}),
     [](const testing::TestParamInfo<MissingMenuDataCase>& info) { return info.param.name; });
 
 TEST_F(GameRunTest, MissingRuntimeStopsAtOnce)

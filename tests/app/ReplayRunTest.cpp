@@ -144,9 +144,8 @@ TEST_F(ReplayRunTest, AMissingMoveIsReportedAtTheFrameItWouldHaveMade)
         return item.kind == ReplayItemKind::Key && item.a == 1 && item.code >= VK_LEFT && item.code <= VK_DOWN;
     });
     ASSERT_NE(firstMove, replay.items.end());
-    const auto framesBefore = std::count_if(replay.items.begin(), firstMove, [](const ReplayItem& item) {
-        return item.kind == ReplayItemKind::Frame;
-    });
+    const auto framesBefore = std::count_if(replay.items.begin(), firstMove,
+                                            [](const ReplayItem& item) { return item.kind == ReplayItemKind::Frame; });
     replay.items.erase(firstMove);
 
     const ReplayResult result = PlayBack(replay);

@@ -72,9 +72,9 @@ protected:
     std::vector<std::string> boxes;
 };
 
-std::string ProfileRecord(std::initializer_list<std::int32_t> name, std::int32_t difficulty1,
-                          std::int32_t difficulty2, std::int32_t level, std::int32_t score,
-                          std::int32_t lives, std::int32_t cpLevel, std::int32_t cpScore, std::int32_t cpLives)
+std::string ProfileRecord(std::initializer_list<std::int32_t> name, std::int32_t difficulty1, std::int32_t difficulty2,
+                          std::int32_t level, std::int32_t score, std::int32_t lives, std::int32_t cpLevel,
+                          std::int32_t cpScore, std::int32_t cpLives)
 {
     return Ints(name) + Ints({difficulty1, difficulty2, level, score, lives, cpLevel, cpScore, cpLives});
 }
@@ -123,9 +123,8 @@ TEST_F(SaveFilesTest, ProfilesAreWrittenByteForByteWithTheDifficultyTwice)
     WriteProfiles();
 
     const std::string expected = kEmptyRecord + kEmptyRecord +
-                                 ProfileRecord({1, 14, 14, 1, 0}, 2, 2, 7, 1234, 4, 5, 900, 2) +
-                                 kEmptyRecord + kEmptyRecord + kEmptyRecord + kEmptyRecord +
-                                 kEmptyRecord + Ints({2});
+                                 ProfileRecord({1, 14, 14, 1, 0}, 2, 2, 7, 1234, 4, 5, 900, 2) + kEmptyRecord +
+                                 kEmptyRecord + kEmptyRecord + kEmptyRecord + kEmptyRecord + Ints({2});
     const std::string written = ReadFile("gu.gam");
     EXPECT_EQ(written.size(), 420u);
     EXPECT_EQ(written, expected);
@@ -530,8 +529,8 @@ TEST_F(SaveFilesTest, WhenTheWorkingFolderCannotBeWrittenTheFilesLiveInTheXdgDat
         ScopedEnvironment data("XDG_DATA_HOME", fromHome ? nullptr : dataHome.c_str());
         const std::string home = (xdg.Path() / "home").string();
         ScopedEnvironment homeVariable("HOME", home.c_str());
-        const std::filesystem::path expected =
-            fromHome ? xdg.Path() / "home" / ".local" / "share" / "floebound" : folder;
+        const std::filesystem::path expected = fromHome ? xdg.Path() / "home" / ".local" / "share" / "floebound"
+                                                        : folder;
         // A working folder nothing can be made in, even by root: one removed
         // from under the game.
         std::filesystem::remove_all(dir.Path());

@@ -89,8 +89,8 @@ bool SoundTest::StartSound(const std::vector<Sound>& sounds)
     for (const Sound& sound : sounds) {
         entries.push_back({sound.entry, std::string(sound.bytes.begin(), sound.bytes.end())});
         if (!sound.definition.empty())
-            objectDefinitions.push_back({sound.definition, sound.entry, sound.scale, "NONE", "NONE", 0,
-                                         CLASS_ID_WAVE, "e", 0});
+            objectDefinitions.push_back(
+                {sound.definition, sound.entry, sound.scale, "NONE", "NONE", 0, CLASS_ID_WAVE, "e", 0});
     }
     std::string error;
     std::filesystem::create_directories(dir.Path() / "Sound");

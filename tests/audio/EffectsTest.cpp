@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviceCase{"emulated driver", 2,
                                SOUND_CAPS_PRIMARY_STEREO | SOUND_CAPS_PRIMARY_16BIT | SOUND_CAPS_EMULATED_DRIVER,
                                false}),
-                         CaseName());
+    CaseName());
 
 TEST_F(EffectsTest, PlaysTheNamedSoundAndCachesItsWave)
 {
@@ -150,9 +150,9 @@ TEST_P(EffectVolumeTest, CombinesTheMasterAndTheSoundVolumeThroughTheTable)
 
 INSTANTIATE_TEST_SUITE_P(Volumes, EffectVolumeTest,
                          testing::Values(EffectVolumeCase{0, "WAVE_TakeFish", -10000},
-                                         EffectVolumeCase{255, "WAVE_TakeFish", 0},      // entry 254
-                                         EffectVolumeCase{128, "WAVE_TakeFish", -1230},  // entry 127
-                                         EffectVolumeCase{255, "WAVE_TimeOver", -1240},  // entry 126
+                                         EffectVolumeCase{255, "WAVE_TakeFish", 0},     // entry 254
+                                         EffectVolumeCase{128, "WAVE_TakeFish", -1230}, // entry 127
+                                         EffectVolumeCase{255, "WAVE_TimeOver", -1240}, // entry 126
                                          EffectVolumeCase{20, "WAVE_TakeFish", -6960}), // entry 19
                          CaseName());
 

@@ -51,13 +51,14 @@ TEST_P(MemoryStreamSeekTest, MovesThePositionOrRefuses)
     EXPECT_EQ(MemoryStreamTell(&stream), c.position);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MemoryStreamSeekTest,
-    testing::Values(SeekCase{4, 7, SEEK_SET, 0, 7}, SeekCase{4, 3, SEEK_CUR, 0, 7}, SeekCase{4, -3, SEEK_CUR, 0, 1},
-                    SeekCase{4, -2, SEEK_END, 0, 8}, SeekCase{4, 5, SEEK_END, 0, 15},
-                    // Refused: another origin, before the start, past what 32 bits hold.
-                    SeekCase{4, 1, 3, -1, 4}, SeekCase{4, -5, SEEK_CUR, -1, 4}, SeekCase{4, -11, SEEK_END, -1, 4},
-                    SeekCase{4, ogg_int64_t(1) << 31, SEEK_SET, -1, 4}),
+INSTANTIATE_TEST_SUITE_P(Cases, MemoryStreamSeekTest,
+                         testing::Values(SeekCase{4, 7, SEEK_SET, 0, 7}, SeekCase{4, 3, SEEK_CUR, 0, 7},
+                                         SeekCase{4, -3, SEEK_CUR, 0, 1}, SeekCase{4, -2, SEEK_END, 0, 8},
+                                         SeekCase{4, 5, SEEK_END, 0, 15},
+                                         // Refused: another origin, before the start, past what 32 bits hold.
+                                         SeekCase{4, 1, 3, -1, 4}, SeekCase{4, -5, SEEK_CUR, -1, 4},
+                                         SeekCase{4, -11, SEEK_END, -1, 4},
+                                         SeekCase{4, ogg_int64_t(1) << 31, SEEK_SET, -1, 4}),
                          CaseName());
 
 TEST(MemoryStreamTest, NullStreamsAreRefused)

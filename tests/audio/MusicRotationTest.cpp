@@ -34,7 +34,10 @@ protected:
         SoundTest::TearDown();
     }
 
-    bool StartWithPieces() { return StartSound({{"", "MUSIC.OGG", 1.0f, GamePiece()}, {"", "MUSICMENU.OGG", 1.0f, MenuPiece()}}); }
+    bool StartWithPieces()
+    {
+        return StartSound({{"", "MUSIC.OGG", 1.0f, GamePiece()}, {"", "MUSICMENU.OGG", 1.0f, MenuPiece()}});
+    }
 
     // Which piece the device plays now, told by its level.
     Heard Playing()

@@ -99,8 +99,9 @@ TEST_P(MusicVolumeTest, IsKeptWithinTheAttenuationRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MusicVolumeTest,
-                         testing::Values(MusicVolumeCase{500, 0}, MusicVolumeCase{-20000, -10000}, MusicVolumeCase{0, 0},
-                                         MusicVolumeCase{-10000, -10000}, MusicVolumeCase{-600, -600}),
+                         testing::Values(MusicVolumeCase{500, 0}, MusicVolumeCase{-20000, -10000},
+                                         MusicVolumeCase{0, 0}, MusicVolumeCase{-10000, -10000},
+                                         MusicVolumeCase{-600, -600}),
                          CaseName());
 
 TEST_F(MusicThreadTest, VolumeAppliesAtOnceAndToLaterPieces)

@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadBuffer{"block align wrong", {0, 64, {SOUND_FORMAT_PCM, 2, kRate, kRate * 2, 2, 16}}},
                     BadBuffer{"byte rate wrong", {0, 64, {SOUND_FORMAT_PCM, 1, kRate, kRate, 2, 16}}},
                     BadBuffer{"smaller than a frame", {0, 2, {SOUND_FORMAT_PCM, 2, kRate, kRate * 4, 4, 16}}}),
-                         CaseName());
+    CaseName());
 
 TEST(SoundDeviceTest, BuffersNeedACooperativeLevelAndTheFormatNeedsPriority)
 {

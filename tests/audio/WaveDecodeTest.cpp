@@ -102,9 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeOggToWaveRefusalTest,
     testing::Values(BadPiece{"empty", {}}, BadPiece{"not Ogg", std::vector<std::uint8_t>(500, 0x41)},
                     BadPiece{"headers cut short", FirstBytesOf(EncodeTone(5000, 2, 22050), 40)},
-                    BadPiece{"three channels",
-                             EncodeOggVorbis(std::vector<std::int16_t>(3 * 4000, 100), 3, 22050)}),
-                         CaseName());
+                    BadPiece{"three channels", EncodeOggVorbis(std::vector<std::int16_t>(3 * 4000, 100), 3, 22050)}),
+    CaseName());
 
 TEST(CWAVEDataTest, KeepsTheLengthActuallyDecoded)
 {

@@ -35,16 +35,16 @@ struct Placement {
 // strips, captions and panels from LV.ff; the exit picture C1 from LV.ff
 // while the final splash takes it from TEXTURES.ff.
 const Placement placements[] = {
-    {"MAINMENU.DDS", false, true},  {"MAINMENU2.DDS", false, true}, {"GAMEMENU.DDS", false, true},
-    {"GAMEMENU2.DDS", false, true}, {"OPTIONS.DDS", false, true},   {"OPTIONS2.DDS", false, true},
-    {"DIFLEVEL.DDS", false, true},  {"DIFLEVEL2.DDS", false, true}, {"HISCORES.DDS", false, true},
-    {"AREYOU.DDS", false, true},    {"AREYOU2.DDS", false, true},   {"SCORE.DDS", false, true},
-    {"POWERUP.JPG", false, true},   {"USERHELP.DDS", false, true},  {"C1.JPG", true, true},
-    {"B1.JPG", true, false},        {"L1.JPG", true, false},        {"L2.JPG", true, false},
-    {"L_EMPTY.JPG", true, false},   {"SLIDER.DDS", true, false},    {"DEL_ICON.DDS", true, false},
-    {"DEL_ICON2.DDS", true, false}, {"CURSOR.DDS", true, false},    {"MOUSECURSOR.DDS", true, false},
-    {"MAP.DDS", true, false},       {"HEROE.DDS", true, false},     {"MENUGROUND.DDS", true, false},
-    {"CUTSCENE.DDS", true, false},  {"SPEED.DDS", true, false},     {"HELMET.DDS", true, false},
+    {"MAINMENU.DDS", false, true},  {"MAINMENU2.DDS", false, true},  {"GAMEMENU.DDS", false, true},
+    {"GAMEMENU2.DDS", false, true}, {"OPTIONS.DDS", false, true},    {"OPTIONS2.DDS", false, true},
+    {"DIFLEVEL.DDS", false, true},  {"DIFLEVEL2.DDS", false, true},  {"HISCORES.DDS", false, true},
+    {"AREYOU.DDS", false, true},    {"AREYOU2.DDS", false, true},    {"SCORE.DDS", false, true},
+    {"POWERUP.JPG", false, true},   {"USERHELP.DDS", false, true},   {"C1.JPG", true, true},
+    {"B1.JPG", true, false},        {"L1.JPG", true, false},         {"L2.JPG", true, false},
+    {"L_EMPTY.JPG", true, false},   {"SLIDER.DDS", true, false},     {"DEL_ICON.DDS", true, false},
+    {"DEL_ICON2.DDS", true, false}, {"CURSOR.DDS", true, false},     {"MOUSECURSOR.DDS", true, false},
+    {"MAP.DDS", true, false},       {"HEROE.DDS", true, false},      {"MENUGROUND.DDS", true, false},
+    {"CUTSCENE.DDS", true, false},  {"SPEED.DDS", true, false},      {"HELMET.DDS", true, false},
     {"FREEZE.DDS", true, false},    {"DOUBLEFISH.DDS", true, false}, {"TIME.DDS", true, false},
 };
 
@@ -57,14 +57,13 @@ TEST_P(PicturePlacement, LiesInTheArchiveItsReaderOpens)
     EXPECT_EQ(LevelTextureArchive().count(p.name), p.inLevelTextures ? 1u : 0u) << p.name << " in LV.ff";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PicturePlacement, testing::ValuesIn(placements),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Pictures, PicturePlacement, testing::ValuesIn(placements), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+});
 
 TEST(ArchiveLayout, TheNumberedHudAndGlyphPicturesAreAllThere)
 {

@@ -25,7 +25,8 @@ namespace {
 std::unique_ptr<CMesh> LoadCharacter(const std::string& definition)
 {
     const auto table = GameDefinitions();
-    const auto found = std::find_if(table.begin(), table.end(), [&](const ObjectDefinition& d) { return d.name == definition; });
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&](const ObjectDefinition& d) { return d.name == definition; });
     EXPECT_NE(found, table.end()) << definition;
     if (found == table.end())
         return nullptr;
@@ -101,7 +102,8 @@ void PrintTo(const Character& c, std::ostream* os) { *os << c.definition; }
 
 std::vector<Character> AllCharacters()
 {
-    std::vector<Character> all{{"Heroe", heroTriangleBudget, heroFrameCount}, {"Wife", wifeTriangleBudget, wifeFrameCount}};
+    std::vector<Character> all{{"Heroe", heroTriangleBudget, heroFrameCount},
+                               {"Wife", wifeTriangleBudget, wifeFrameCount}};
     for (const EnemyClips& clips : AllEnemyClips())
         all.push_back({clips.name, enemyTriangleBudget, clips.FrameCount()});
     return all;
@@ -125,7 +127,9 @@ TEST_P(CharacterTest, LoadsWithItsFramesWithinBudget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, CharacterTest, testing::ValuesIn(AllCharacters()),
-                         [](const testing::TestParamInfo<Character>& info) { return CaseNameOf(info.param.definition); });
+                         [](const testing::TestParamInfo<Character>& info) {
+                             return CaseNameOf(info.param.definition);
+                         });
 
 TEST(CharacterFrames, TheHeroHasHisSlotAndTheWifeHerRibbonAndBeads)
 {
@@ -256,7 +260,8 @@ TEST_P(EnemyMotionTest, StillPoseStartsEveryClipAndTheJumpLeaps)
         EXPECT_NEAR(NodeAt(*enemy, "HEAD", frame).y, headStill, 0.01f) << "frame " << frame << " is not the still pose";
     ExpectLeap(Heights(*enemy, clips.jumpFirst, clips.jumpLast), 5, "the jump");
     // It stays on its floe through the crouch the boards give it.
-    const int crouchEnd = clips.jumpFirst + static_cast<int>(static_cast<float>(clips.jumpLast - clips.jumpFirst) * clips.crouch);
+    const int crouchEnd = clips.jumpFirst +
+                          static_cast<int>(static_cast<float>(clips.jumpLast - clips.jumpFirst) * clips.crouch);
     for (int i = clips.jumpFirst; i < crouchEnd; ++i)
         EXPECT_LT(NodeAt(*enemy, enemy->name, i).y, 3.0f) << "frame " << i;
     // Death ends on its back (the game removes the body two frames early).

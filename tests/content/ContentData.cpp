@@ -153,8 +153,8 @@ bool LoadTexels(const std::string& bytes, Texels& texels, HRESULT* result)
     if (!device)
         return false;
     IDirect3DTexture8* texture = nullptr;
-    const HRESULT made =
-        D3DXCreateTextureFromFileInMemory(device, bytes.data(), static_cast<UINT>(bytes.size()), &texture);
+    const HRESULT made = D3DXCreateTextureFromFileInMemory(device, bytes.data(), static_cast<UINT>(bytes.size()),
+                                                           &texture);
     if (result)
         *result = made;
     if (made < 0 || !texture)

@@ -10,8 +10,8 @@ namespace {
 
 struct Swatch {
     Colour colour;
-    DWORD argb8;      // as A8R8G8B8
-    DWORD argb4;      // as A4R4G4B4, read back widened (each nibble doubled)
+    DWORD argb8; // as A8R8G8B8
+    DWORD argb4; // as A4R4G4B4, read back widened (each nibble doubled)
 };
 
 const Swatch swatches[] = {

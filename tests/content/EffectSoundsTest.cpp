@@ -30,14 +30,14 @@ struct EffectCase {
 // hop (a move takes 660 ms); a push within its 440 ms and a little ring;
 // the level's end fanfare between one and three seconds.
 const EffectCase kEffects[] = {
-    {"WAVE_Interface1", 0.02, 0.15},     {"WAVE_Interface2", 0.02, 0.15},   {"WAVE_Interface3", 0.02, 0.15},
-    {"WAVE_TimeOver", 0.3, 1.0},         {"WAVE_HeroeJump", 0.1, 0.6},      {"WAVE_HeroeBJump", 0.2, 0.8},
-    {"WAVE_HeroeEnter", 0.5, 2.5},       {"WAVE_HeroeDeath", 1.0, 3.0},     {"WAVE_DeadEnemy", 0.3, 1.5},
-    {"WAVE_Explosion", 0.8, 2.5},        {"WAVE_LevelComplete", 1.0, 3.0},  {"WAVE_PutFish", 0.3, 2.0},
-    {"WAVE_TakeFish", 0.1, 0.8},         {"WAVE_TakeMarlin", 0.2, 1.5},     {"WAVE_TakeBonus", 0.3, 2.0},
-    {"WAVE_TakeBonus_AL", 0.3, 2.0},     {"WAVE_TakeBonus_FM", 0.3, 2.0},   {"WAVE_TakeBonus_SH", 0.5, 2.5},
-    {"WAVE_TakeBonus_VH", 0.3, 2.0},     {"WAVE_TakeBonus_SS", 0.5, 2.5},   {"WAVE_TakeBonus_MF", 0.3, 2.0},
-    {"WAVE_TakeBonus_SD", 0.3, 2.0},     {"WAVE_TakeBonus_LD", 0.3, 2.5},
+    {"WAVE_Interface1", 0.02, 0.15}, {"WAVE_Interface2", 0.02, 0.15},  {"WAVE_Interface3", 0.02, 0.15},
+    {"WAVE_TimeOver", 0.3, 1.0},     {"WAVE_HeroeJump", 0.1, 0.6},     {"WAVE_HeroeBJump", 0.2, 0.8},
+    {"WAVE_HeroeEnter", 0.5, 2.5},   {"WAVE_HeroeDeath", 1.0, 3.0},    {"WAVE_DeadEnemy", 0.3, 1.5},
+    {"WAVE_Explosion", 0.8, 2.5},    {"WAVE_LevelComplete", 1.0, 3.0}, {"WAVE_PutFish", 0.3, 2.0},
+    {"WAVE_TakeFish", 0.1, 0.8},     {"WAVE_TakeMarlin", 0.2, 1.5},    {"WAVE_TakeBonus", 0.3, 2.0},
+    {"WAVE_TakeBonus_AL", 0.3, 2.0}, {"WAVE_TakeBonus_FM", 0.3, 2.0},  {"WAVE_TakeBonus_SH", 0.5, 2.5},
+    {"WAVE_TakeBonus_VH", 0.3, 2.0}, {"WAVE_TakeBonus_SS", 0.5, 2.5},  {"WAVE_TakeBonus_MF", 0.3, 2.0},
+    {"WAVE_TakeBonus_SD", 0.3, 2.0}, {"WAVE_TakeBonus_LD", 0.3, 2.5},
 };
 
 class EffectSound : public testing::TestWithParam<EffectCase> {
@@ -78,7 +78,9 @@ TEST_P(EffectSound, LosesOnlySilenceWhereTheGameCutsItsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, EffectSound, testing::ValuesIn(kEffects),
-                         [](const testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name + 5); });
+                         [](const testing::TestParamInfo<EffectCase>& info) {
+                             return std::string(info.param.name + 5);
+                         });
 
 TEST(EffectSounds, EveryRecipeHasALengthToMeet)
 {

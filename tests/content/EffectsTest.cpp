@@ -30,7 +30,7 @@ struct Observed {
     int stoppedAtMs = -1; // when the effect stopped by itself
     float reach = 0;      // farthest particle centre, across
     float lowest = 1e9f, highest = -1e9f;
-    float largest = 0;    // widest quad
+    float largest = 0;                  // widest quad
     float red = 0, green = 0, blue = 0; // mean tint of the particles drawn
 };
 
@@ -171,20 +171,19 @@ TEST_P(Sparkles, TwinkleAroundTheItemInTheirColourAndKeepGoing)
     EXPECT_LT(seen.reach, 75) << "around the item, inside its floe";
     EXPECT_LT(seen.lowest, 20);
     EXPECT_GT(seen.highest, 15);
-    const float distance = std::fabs(seen.red - c.red) + std::fabs(seen.green - c.green) + std::fabs(seen.blue - c.blue);
+    const float distance = std::fabs(seen.red - c.red) + std::fabs(seen.green - c.green) +
+                           std::fabs(seen.blue - c.blue);
     EXPECT_LT(distance, 0.6f) << "tint " << seen.red << " " << seen.green << " " << seen.blue;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bonuses, Sparkles,
-                         testing::Values(SparkleCase{"P_POWERUP_VH", 1.0f, 0.85f, 0.45f},
-                                         SparkleCase{"P_POWERUP_SH", 1.0f, 0.55f, 0.4f},
-                                         SparkleCase{"P_POWERUP_SS", 0.85f, 0.97f, 1.0f},
-                                         SparkleCase{"P_POWERUP_AL", 1.0f, 0.55f, 0.65f},
-                                         SparkleCase{"P_POWERUP_FM", 0.85f, 1.0f, 0.45f},
-                                         SparkleCase{"P_POWERUP_MF", 0.7f, 0.92f, 1.0f},
-                                         SparkleCase{"P_SMALLDIAMOND", 0.88f, 0.98f, 1.0f},
-                                         SparkleCase{"P_LARGEDIAMOND", 0.9f, 0.85f, 0.95f}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Bonuses, Sparkles,
+    testing::Values(SparkleCase{"P_POWERUP_VH", 1.0f, 0.85f, 0.45f}, SparkleCase{"P_POWERUP_SH", 1.0f, 0.55f, 0.4f},
+                    SparkleCase{"P_POWERUP_SS", 0.85f, 0.97f, 1.0f}, SparkleCase{"P_POWERUP_AL", 1.0f, 0.55f, 0.65f},
+                    SparkleCase{"P_POWERUP_FM", 0.85f, 1.0f, 0.45f}, SparkleCase{"P_POWERUP_MF", 0.7f, 0.92f, 1.0f},
+                    SparkleCase{"P_SMALLDIAMOND", 0.88f, 0.98f, 1.0f},
+                    SparkleCase{"P_LARGEDIAMOND", 0.9f, 0.85f, 0.95f}),
+    CaseName());
 
 TEST_F(Effects, SmokeRisesAndDriftsFromItsChimney)
 {

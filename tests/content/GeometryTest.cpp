@@ -57,10 +57,12 @@ TEST_P(ShapeTest, NormalsAreUnitAndEqualWhereSeamsMeet)
     std::map<std::tuple<long, long, long>, D3DXVECTOR3> seen;
     for (const MeshVertex& vertex : mesh.Vertices()) {
         EXPECT_NEAR(Length(NormalOf(vertex)), 1.0f, 1e-4f);
-        const auto key = std::make_tuple(std::lround(vertex.x * 100), std::lround(vertex.y * 100), std::lround(vertex.z * 100));
+        const auto key = std::make_tuple(std::lround(vertex.x * 100), std::lround(vertex.y * 100),
+                                         std::lround(vertex.z * 100));
         const auto [found, fresh] = seen.emplace(key, NormalOf(vertex));
         if (!fresh)
-            EXPECT_GT(Dot(found->second, NormalOf(vertex)), 0.999f) << "a seam shows at " << vertex.x << "," << vertex.y << "," << vertex.z;
+            EXPECT_GT(Dot(found->second, NormalOf(vertex)), 0.999f)
+                << "a seam shows at " << vertex.x << "," << vertex.y << "," << vertex.z;
     }
 }
 
@@ -81,21 +83,43 @@ const Surface area{{0.25f, 0.5f, 0.5f, 1.0f}};
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeTest,
     testing::Values(
-        ShapeCase{"ellipsoid", {1, 2, 3}, [](MeshBuilder& m) { AddEllipsoid(m, {1, 2, 3}, {4, 2, 3}, {12, 8}, area); }},
-        ShapeCase{"turned_ellipsoid", {0, 0, 0},
+        ShapeCase{"ellipsoid",
+                  {1, 2, 3},
+                  [](MeshBuilder& m) {
+                      AddEllipsoid(m, {1, 2, 3}, {4, 2, 3}, {12, 8}, area);
+                  }},
+        ShapeCase{"turned_ellipsoid",
+                  {0, 0, 0},
                   [](MeshBuilder& m) {
                       const D3DXMATRIX turn = Turn(0.4f, 1.0f, -0.3f);
                       AddEllipsoid(m, {0, 0, 0}, {1, 5, 2}, {10, 6}, area, &turn);
                   }},
-        ShapeCase{"limb", {0, 3, 1}, [](MeshBuilder& m) { AddLimb(m, {0, 0, 0}, {0, 6, 2}, 1.5f, 0.8f, {8, 6}, area); }},
-        ShapeCase{"flat_limb", {0, 0, 0}, [](MeshBuilder& m) { AddLimb(m, {-3, 0, 0}, {3, 0, 0}, 1, 1, {8, 4}, area); }},
-        ShapeCase{"cone", {0, 1, 0}, [](MeshBuilder& m) { AddCone(m, {0, 0, 0}, {0, 5, 0}, 2, {8, 3}, area); }},
-        ShapeCase{"loft", {0, 5, 0},
+        ShapeCase{"limb",
+                  {0, 3, 1},
                   [](MeshBuilder& m) {
-                      AddLoft(m, {{{0, 9, 0}, 1, 1}, {{0, 6, 0}, 3, 2, 0.5f}, {{0, 2, 0}, 4, 3}, {{0, 0, 0}, 2, 2}}, 12, area);
+                      AddLimb(m, {0, 0, 0}, {0, 6, 2}, 1.5f, 0.8f, {8, 6}, area);
                   }},
-        ShapeCase{"lathe", {0, 0, -2},
-                  [](MeshBuilder& m) { AddLathe(m, {0, 0, 0}, {0, 0, -4}, {{0, 0}, {0.5f, 2}, {3, 1.5f}, {4, 0}}, 9, area); }}),
+        ShapeCase{"flat_limb",
+                  {0, 0, 0},
+                  [](MeshBuilder& m) {
+                      AddLimb(m, {-3, 0, 0}, {3, 0, 0}, 1, 1, {8, 4}, area);
+                  }},
+        ShapeCase{"cone",
+                  {0, 1, 0},
+                  [](MeshBuilder& m) {
+                      AddCone(m, {0, 0, 0}, {0, 5, 0}, 2, {8, 3}, area);
+                  }},
+        ShapeCase{"loft",
+                  {0, 5, 0},
+                  [](MeshBuilder& m) {
+                      AddLoft(m, {{{0, 9, 0}, 1, 1}, {{0, 6, 0}, 3, 2, 0.5f}, {{0, 2, 0}, 4, 3}, {{0, 0, 0}, 2, 2}}, 12,
+                              area);
+                  }},
+        ShapeCase{"lathe",
+                  {0, 0, -2},
+                  [](MeshBuilder& m) {
+                      AddLathe(m, {0, 0, 0}, {0, 0, -4}, {{0, 0}, {0.5f, 2}, {3, 1.5f}, {4, 0}}, 9, area);
+                  }}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return CaseNameOf(info.param.name); });
 
 TEST(MeshBuilder, RingNormalsPointAwayFromItsTube)

@@ -51,7 +51,9 @@ TEST(MinimapDots, TheHeroIsWarmAndTheFishArePale)
     const Texels& map = TexelsOf("MAP.DDS");
     const TexelRect hero = AreaTexels(map, 0, 0.95f, 0.05f, 1);
     const TexelRect fish = AreaTexels(map, 0.95f, 0.95f, 1, 1);
-    auto centre = [&](const TexelRect& r, auto channel) { return channel((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+    auto centre = [&](const TexelRect& r, auto channel) {
+        return channel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
     EXPECT_GT(centre(hero, [&](int x, int y) { return map.Red(x, y) - map.Blue(x, y); }), 0.3f);
     EXPECT_GT(centre(fish, [&](int x, int y) { return map.Luminance(x, y); }), 0.75f);
     // Nothing else reaches into the dots' squares from the frame above.

@@ -64,9 +64,8 @@ TEST(ModelPreview, DrawsATurntableSheetPerModel)
     ASSERT_TRUE(font.Load(fontPath, error)) << error;
     IDirect3DDevice8* kept = device; // the content tests' own recording device
     device = nullptr;
-    const bool written =
-        WriteModelPreviews(BuiltFolder().string(), (dir.Path() / "models").string(), font, error,
-                           {"FLOE", "MINE", "FISH3", "VIKINGHELMETBONUS", "LARGEDIAMONDBONUS"});
+    const bool written = WriteModelPreviews(BuiltFolder().string(), (dir.Path() / "models").string(), font, error,
+                                            {"FLOE", "MINE", "FISH3", "VIKINGHELMETBONUS", "LARGEDIAMONDBONUS"});
     device = kept;
     ASSERT_TRUE(written) << error;
     for (const char* name : {"FLOE", "MINE", "FISH3", "VIKINGHELMETBONUS", "LARGEDIAMONDBONUS"}) {

@@ -65,10 +65,7 @@ TEST_P(Music, RepeatsWithoutAClick)
 
 // Music is heard from its first second: the piece does not open on a long
 // silence that would stretch the gap of each repeat.
-TEST_P(Music, StartsWithinTheFirstSecond)
-{
-    EXPECT_GT(GainDb(Rms(sound.samples, 2, 0, FramesOf(1.0))), -40.0);
-}
+TEST_P(Music, StartsWithinTheFirstSecond) { EXPECT_GT(GainDb(Rms(sound.samples, 2, 0, FramesOf(1.0))), -40.0); }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, Music, testing::Values("MUSIC.OGG", "MUSICMENU.OGG"),
                          [](const testing::TestParamInfo<const char*>& info) {

@@ -90,13 +90,14 @@ TEST_P(SceneFileRefuses, WhatTheReaderCouldNotGiveBack)
 }
 
 const float nan = std::numeric_limits<float>::quiet_NaN();
-INSTANTIATE_TEST_SUITE_P(Cases, SceneFileRefuses,
-                         testing::Values(RefusedScene{"empty name", {"", 0, 0, 0, 0, 0, 0, 1}},
-                                         RefusedScene{"name of 256 bytes", {std::string(256, 'A'), 0, 0, 0, 0, 0, 0, 1}},
-                                         RefusedScene{"position not a number", {"Igloo", nan, 0, 0, 0, 0, 0, 1}},
-                                         RefusedScene{"infinite scale",
-                                                      {"Igloo", 0, 0, 0, 0, 0, 0, std::numeric_limits<float>::infinity()}}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneFileRefuses,
+    testing::Values(RefusedScene{"empty name", {"", 0, 0, 0, 0, 0, 0, 1}},
+                    RefusedScene{"name of 256 bytes", {std::string(256, 'A'), 0, 0, 0, 0, 0, 0, 1}},
+                    RefusedScene{"position not a number", {"Igloo", nan, 0, 0, 0, 0, 0, 1}},
+                    RefusedScene{"infinite scale",
+                                 {"Igloo", 0, 0, 0, 0, 0, 0, std::numeric_limits<float>::infinity()}}),
+    CaseName());
 
 TEST_F(Scenery, EveryBoardOfEveryDifficultyHasItsSceneFile)
 {
@@ -211,13 +212,13 @@ TEST_F(Scenery, SceneryStaysOffTheBoardAndInsideTheSky)
             if (object.get() == sky || !DrawsAMesh(*object))
                 continue;
             ForEachVertex(*object, [&](const D3DXVECTOR3& p) {
-                ASSERT_FALSE(overBoard(p)) << "board " << board << ": " << object->name << " at " << p.x << " "
-                                           << p.y << " " << p.z;
+                ASSERT_FALSE(overBoard(p))
+                    << "board " << board << ": " << object->name << " at " << p.x << " " << p.y << " " << p.z;
                 // Inside the dome: within its ellipsoid.
                 const float across = std::hypot(p.x - centre.x, p.z - centre.z) / kDomeRadius;
                 const float up = (p.y - centre.y) / kDomeHeight;
-                ASSERT_LT(across * across + up * up, 0.97f) << "board " << board << ": " << object->name
-                                                            << " pierces the sky";
+                ASSERT_LT(across * across + up * up, 0.97f)
+                    << "board " << board << ": " << object->name << " pierces the sky";
             });
         }
     }

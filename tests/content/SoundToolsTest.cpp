@@ -96,7 +96,7 @@ TEST(Score, ChordsAreVoicedUpwardsWithTheirBassBelow)
     const std::vector<Chord> chords = Chords("A/C# Gmaj7 F#m");
     ASSERT_EQ(chords.size(), 3u);
     EXPECT_EQ(Voicing(chords[0], 57), (std::vector<int>{57, 61, 64})); // A3 C#4 E4
-    EXPECT_EQ(BassNote(chords[0], 38), 49);                             // C#3
+    EXPECT_EQ(BassNote(chords[0], 38), 49);                            // C#3
     EXPECT_EQ(Voicing(chords[1], 60), (std::vector<int>{62, 66, 67, 71}));
     EXPECT_EQ(BassNote(chords[2], 38), 42);
     EXPECT_THROW(Chords("Cdim"), std::invalid_argument);

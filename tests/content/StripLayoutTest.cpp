@@ -72,8 +72,9 @@ TEST_P(StripBands, EveryBandIsClearAlongItsEdges)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strips, StripBands, testing::ValuesIn(EntryBands()),
-                         [](const auto& info) { return std::string(info.param.strip).substr(0, std::string(info.param.strip).find('.')); });
+INSTANTIATE_TEST_SUITE_P(Strips, StripBands, testing::ValuesIn(EntryBands()), [](const auto& info) {
+    return std::string(info.param.strip).substr(0, std::string(info.param.strip).find('.'));
+});
 
 // The rows of a band (as fractions of its height) that hold mask texels.
 std::pair<float, float> OpaqueSpan(const Texels& texels, float top, float bottom, float u0, float u1)
@@ -88,7 +89,8 @@ std::pair<float, float> OpaqueSpan(const Texels& texels, float top, float bottom
         }
     }
     const float height = (bottom - top) * size;
-    return {(static_cast<float>(lowest) - top * size) / height, (static_cast<float>(highest + 1) - top * size) / height};
+    return {(static_cast<float>(lowest) - top * size) / height,
+            (static_cast<float>(highest + 1) - top * size) / height};
 }
 
 // In-game menu entries are drawn two thirds of their height apart, so they
@@ -165,8 +167,10 @@ TEST_P(OptionsArrows, SitInsideTheirClickAreas)
 {
     const Texels& texels = TexelsOf(GetParam());
     for (const ArrowArea& a : arrowAreas) {
-        const float top = OptionsTexelY(a.row, std::floor(a.top * 512)), bottom = OptionsTexelY(a.row, std::floor(a.bottom * 512));
-        for (const auto& [left, right] : {std::pair{0.03125f * 512, 0.138671875f * 512}, std::pair{0.87890625f * 512, 0.986328125f * 512}}) {
+        const float top = OptionsTexelY(a.row, std::floor(a.top * 512)),
+                    bottom = OptionsTexelY(a.row, std::floor(a.bottom * 512));
+        for (const auto& [left, right] :
+             {std::pair{0.03125f * 512, 0.138671875f * 512}, std::pair{0.87890625f * 512, 0.986328125f * 512}}) {
             double sx = 0, sy = 0, n = 0;
             for (int y = static_cast<int>(top) - 12; y < static_cast<int>(bottom) + 12; ++y) {
                 for (int x = static_cast<int>(left) - 12; x < static_cast<int>(right) + 12; ++x) {

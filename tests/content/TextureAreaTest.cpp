@@ -20,10 +20,12 @@ std::vector<Area> DrawnAreas()
     std::vector<Area> areas;
     for (const char* strip : {"MAINMENU.DDS", "MAINMENU2.DDS"})
         for (int i = 0; i < 6; ++i)
-            areas.push_back({strip, 0, 0.25f + 0.125f * i, 1, 0.375f + 0.125f * i, "main menu entry " + std::to_string(i)});
+            areas.push_back(
+                {strip, 0, 0.25f + 0.125f * i, 1, 0.375f + 0.125f * i, "main menu entry " + std::to_string(i)});
     for (const char* strip : {"GAMEMENU.DDS", "GAMEMENU2.DDS"})
         for (int i = 0; i < 4; ++i)
-            areas.push_back({strip, 0.1f, 0.02f + 0.2f * i, 0.9f, 0.22f + 0.2f * i, "game menu entry " + std::to_string(i)});
+            areas.push_back(
+                {strip, 0.1f, 0.02f + 0.2f * i, 0.9f, 0.22f + 0.2f * i, "game menu entry " + std::to_string(i)});
     for (const char* strip : {"DIFLEVEL.DDS", "DIFLEVEL2.DDS"})
         for (int i = 0; i < 3; ++i)
             areas.push_back({strip, 0, i / 3.0f, 1, (i + 1) / 3.0f, "difficulty " + std::to_string(i)});
@@ -47,9 +49,9 @@ std::vector<Area> DrawnAreas()
     areas.push_back({"MAP.DDS", 0, 0, 0.859375f, 0.859375f, "minimap frame"});
     areas.push_back({"MAP.DDS", 0, 0.95f, 0.05f, 1, "hero dot"});
     areas.push_back({"MAP.DDS", 0.95f, 0.95f, 1, 1, "item dot"});
-    for (const char* whole : {"SLIDER.DDS", "DEL_ICON.DDS", "DEL_ICON2.DDS", "CURSOR.DDS", "MOUSECURSOR.DDS",
-                              "USERHELP.DDS", "HEROE.DDS", "MENUGROUND.DDS", "CUTSCENE.DDS", "SPEED.DDS",
-                              "HELMET.DDS", "FREEZE.DDS", "DOUBLEFISH.DDS", "TIME.DDS"})
+    for (const char* whole :
+         {"SLIDER.DDS", "DEL_ICON.DDS", "DEL_ICON2.DDS", "CURSOR.DDS", "MOUSECURSOR.DDS", "USERHELP.DDS", "HEROE.DDS",
+          "MENUGROUND.DDS", "CUTSCENE.DDS", "SPEED.DDS", "HELMET.DDS", "FREEZE.DDS", "DOUBLEFISH.DDS", "TIME.DDS"})
         areas.push_back({whole, 0, 0, 1, 1, "whole picture"});
     for (int i = 0; i <= 10; ++i)
         areas.push_back({"CLOCK_" + std::to_string(i) + ".DDS", 0, 0, 1, 1, "clock face"});

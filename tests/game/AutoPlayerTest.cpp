@@ -131,7 +131,7 @@ TEST_F(AutoPlayerTest, FetchesTheHelmetFromAfarWhenAnEnemyHoldsTheOnlyWay)
 {
     // The one way down to the fish is held by an enemy that never moves; the
     // helmet lies five jumps away along row 9.
-    const std::vector<Letter> blocked = {{6, 8, '1'}, {6, 7, 'E'}, {6, 6, '1'}, {6, 5, 'F'}, {7, 9, '1'},
+    const std::vector<Letter> blocked = {{6, 8, '1'}, {6, 7, 'E'}, {6, 6, '1'},  {6, 5, 'F'}, {7, 9, '1'},
                                          {8, 9, '1'}, {9, 9, '1'}, {10, 9, '1'}, {11, 9, 'V'}};
     Start(WithHome(blocked), Quota(1, 90));
     ASSERT_EQ(board.enemies.size(), 1u);

@@ -44,48 +44,48 @@ TEST_P(BoardFaults, AreReportedOneLineEach)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BoardChecks, BoardFaults,
-    testing::Values(
-        FaultCase{"SoundBoard", [](BoardDescription&) {}, ""},
-        FaultCase{"MissingKey", [](BoardDescription& b) { b.keysRead = 28; },
-                  "key Multiplexes is missing or cannot be read"},
-        FaultCase{"ShortMap", [](BoardDescription& b) { b.cellsRead = 100; }, "the map has 100 letters, not 144"},
-        FaultCase{"MissingMoves",
-                  [](BoardDescription& b) {
-                      b.heroeMovingSize = 3;
-                      b.moves = {1};
-                      b.movesComplete = false;
-                  },
-                  "HeroeMovingSize 3 but only 1 move codes follow"},
-        FaultCase{"UnknownLetter", [](BoardDescription& b) { SetCell(b, 3, 2, 'q'); },
-                  "unknown map letter 'q' (code 113) at column 3, row 2"},
-        FaultCase{"StartOnWater", [](BoardDescription& b) { SetCell(b, 6, 9, '0'); },
-                  "the hero starts on column 6, row 9, which has no floe"},
-        FaultCase{"NoStartLetterButFloesBesideTheWife", [](BoardDescription& b) { SetCell(b, 6, 9, '1'); }, ""},
-        FaultCase{"DeliveryCutOff",
-                  [](BoardDescription& b) {
-                      // Water all around the start but for one floe.
-                      b.fishesToTake = 0;
-                      for (int column = 1; column <= 10; ++column) {
-                          SetCell(b, column, 8, '0');
-                          SetCell(b, column, 10, column == 5 ? 'I' : '0');
-                          if (column != 6)
-                              SetCell(b, column, 9, column == 7 ? '1' : '0');
-                      }
-                  },
-                  "no delivery cell ('I') can be reached from the hero's start"},
-        FaultCase{"QuotaTooHigh", [](BoardDescription& b) { b.fishesToTake = 200; },
-                  "FishesToTake 200 cannot be met: the hero can reach 92 fish"},
-        FaultCase{"ScriptedBoardsNeedNoDelivery",
-                  [](BoardDescription& b) {
-                      b.heroeMovingSize = 1;
-                      b.moves = {2};
-                      for (int column = 4; column <= 7; ++column)
-                          SetCell(b, column, 10, '1');
-                  },
-                  ""}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BoardChecks, BoardFaults,
+                         testing::Values(FaultCase{"SoundBoard", [](BoardDescription&) {}, ""},
+                                         FaultCase{"MissingKey", [](BoardDescription& b) { b.keysRead = 28; },
+                                                   "key Multiplexes is missing or cannot be read"},
+                                         FaultCase{"ShortMap", [](BoardDescription& b) { b.cellsRead = 100; },
+                                                   "the map has 100 letters, not 144"},
+                                         FaultCase{"MissingMoves",
+                                                   [](BoardDescription& b) {
+                                                       b.heroeMovingSize = 3;
+                                                       b.moves = {1};
+                                                       b.movesComplete = false;
+                                                   },
+                                                   "HeroeMovingSize 3 but only 1 move codes follow"},
+                                         FaultCase{"UnknownLetter", [](BoardDescription& b) { SetCell(b, 3, 2, 'q'); },
+                                                   "unknown map letter 'q' (code 113) at column 3, row 2"},
+                                         FaultCase{"StartOnWater", [](BoardDescription& b) { SetCell(b, 6, 9, '0'); },
+                                                   "the hero starts on column 6, row 9, which has no floe"},
+                                         FaultCase{"NoStartLetterButFloesBesideTheWife",
+                                                   [](BoardDescription& b) { SetCell(b, 6, 9, '1'); }, ""},
+                                         FaultCase{"DeliveryCutOff",
+                                                   [](BoardDescription& b) {
+                                                       // Water all around the start but for one floe.
+                                                       b.fishesToTake = 0;
+                                                       for (int column = 1; column <= 10; ++column) {
+                                                           SetCell(b, column, 8, '0');
+                                                           SetCell(b, column, 10, column == 5 ? 'I' : '0');
+                                                           if (column != 6)
+                                                               SetCell(b, column, 9, column == 7 ? '1' : '0');
+                                                       }
+                                                   },
+                                                   "no delivery cell ('I') can be reached from the hero's start"},
+                                         FaultCase{"QuotaTooHigh", [](BoardDescription& b) { b.fishesToTake = 200; },
+                                                   "FishesToTake 200 cannot be met: the hero can reach 92 fish"},
+                                         FaultCase{"ScriptedBoardsNeedNoDelivery",
+                                                   [](BoardDescription& b) {
+                                                       b.heroeMovingSize = 1;
+                                                       b.moves = {2};
+                                                       for (int column = 4; column <= 7; ++column)
+                                                           SetCell(b, column, 10, '1');
+                                                   },
+                                                   ""}),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST(BoardCollection, IsReadRecordByRecordUntilOneIsCutShort)
 {

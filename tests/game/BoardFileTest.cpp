@@ -178,8 +178,10 @@ TEST_F(BoardFileTest, TheSlashAfterTheWaterAndFogLinesIsOptional)
     withoutSlash.replace(withoutSlash.find("/Fog"), 1, "");
     std::string withSlash = kHandWrittenHeader;
     withSlash.replace(withSlash.find("HeroeMovingSize"), 0, "/");
-    EXPECT_EQ(ReadText(withoutSlash + TwelveRows("111111111111")), ReadText(kHandWrittenHeader + TwelveRows("111111111111")));
-    EXPECT_EQ(ReadText(withSlash + TwelveRows("111111111111")), ReadText(kHandWrittenHeader + TwelveRows("111111111111")));
+    EXPECT_EQ(ReadText(withoutSlash + TwelveRows("111111111111")),
+              ReadText(kHandWrittenHeader + TwelveRows("111111111111")));
+    EXPECT_EQ(ReadText(withSlash + TwelveRows("111111111111")),
+              ReadText(kHandWrittenHeader + TwelveRows("111111111111")));
 }
 
 TEST_F(BoardFileTest, NoFishQuotaReadsNoMoveCodesEvenBeforeADigitMap)
@@ -350,7 +352,12 @@ INSTANTIATE_TEST_SUITE_P(
     BoardFile, BinaryRecordEnds,
     testing::Values(
         // The length of PlatformObjectName, after four ints.
-        TruncatedRecordCase{"NameLongerThan255", [](std::string& b) { b[16] = 0; b[17] = 1; }, 4, true},
+        TruncatedRecordCase{"NameLongerThan255",
+                            [](std::string& b) {
+                                b[16] = 0;
+                                b[17] = 1;
+                            },
+                            4, true},
         TruncatedRecordCase{"NegativeNameLength", [](std::string& b) { b[19] = '\x80'; }, 4, true},
         // HeroeMovingSize is the int before the two moves and the map.
         TruncatedRecordCase{"MovesRunPastTheFile",
@@ -388,7 +395,9 @@ TEST_F(BoardFileTest, AnyBytesLoadWithoutCrashOrHang)
             LoadBoard(1);
             for (int c = 0; c < 12; ++c)
                 for (int r = 0; r < 12; ++r)
-                    ASSERT_EQ(board.cellState[c][r] & ~(CELL_PLATFORM | CELL_SOLID | CELL_HIDDEN | CELL_ENEMY | CELL_HEAVY), 0);
+                    ASSERT_EQ(board.cellState[c][r] &
+                                  ~(CELL_PLATFORM | CELL_SOLID | CELL_HIDDEN | CELL_ENEMY | CELL_HEAVY),
+                              0);
             ASSERT_LE(board.platforms.size(), 144u);
         }
     }

@@ -42,17 +42,8 @@ protected:
 
 const std::vector<std::string> kEveryLetter = {
     "0123AEFMORST", // row 0
-    "VXZezBCLQbID",
-    "H1111111111?",
-    "000000000000",
-    "000000000000",
-    "000000000000",
-    "000000000000",
-    "000000000000",
-    "000000000000",
-    "000000000000",
-    "000000000000",
-    "000000000000",
+    "VXZezBCLQbID", "H1111111111?", "000000000000", "000000000000", "000000000000", "000000000000",
+    "000000000000", "000000000000", "000000000000", "000000000000", "000000000000",
 };
 
 } // namespace
@@ -248,8 +239,8 @@ TEST_F(BoardLoaderTest, TheFinalBoardFromTextCyclesTheBuiltInEnemies)
     std::vector<std::string> names;
     for (const auto& enemy : board.enemies)
         names.push_back(enemy->objectName);
-    EXPECT_EQ(names, (std::vector<std::string>{"L2_ENEMY1", "L3_ENEMY1", "L1_ENEMY1", "L2_ENEMY1", "L3_ENEMY2",
-                                               "L1_ENEMY2"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"L2_ENEMY1", "L3_ENEMY1", "L1_ENEMY1", "L2_ENEMY1", "L3_ENEMY2", "L1_ENEMY2"}));
     EXPECT_FLOAT_EQ(board.enemies[1]->crouchFraction, 0.2f);
     EXPECT_EQ(board.enemies[4]->idleTime, 5000) << "the header's idle time stays";
 
@@ -269,8 +260,12 @@ TEST_F(BoardLoaderTest, TheFinalBoardFromTextCyclesTheBuiltInEnemies)
 
 TEST_F(BoardLoaderTest, BackgroundAboveOneHundredIsACheckpoint)
 {
-    Write("Board/3.bm", SceneBytes().Int(3).Object("Iceberg", 100, 1.5f, 2).Object("NoSuchThing", 1, 1, 1)
-                            .Object("Iceberg", 300, 0, -1).data);
+    Write("Board/3.bm", SceneBytes()
+                            .Int(3)
+                            .Object("Iceberg", 100, 1.5f, 2)
+                            .Object("NoSuchThing", 1, 1, 1)
+                            .Object("Iceberg", 300, 0, -1)
+                            .data);
     BoardDescription description = SmallBoard(Plain());
     description.backGroundNr = 103;
     LoadTextBoard(description);

@@ -450,7 +450,8 @@ TEST_P(EnemyIdleTest, TwoModelsLoopTheirIdleAnimationTheOthersPlayItNowAndThen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EnemyIdleTest,
-                         testing::Values(IdleCase{"L3Enemy1", "L3_ENEMY1", true}, IdleCase{"L5Enemy2", "l5_enemy2", true},
+                         testing::Values(IdleCase{"L3Enemy1", "L3_ENEMY1", true},
+                                         IdleCase{"L5Enemy2", "l5_enemy2", true},
                                          IdleCase{"L1Enemy1", "L1_ENEMY1", false},
                                          IdleCase{"L2Enemy1", "L2_ENEMY1", false}),
                          [](const testing::TestParamInfo<IdleCase>& info) { return info.param.name; });

@@ -179,7 +179,10 @@ protected:
     int Column(int index) const { return GetParam().letter == '2' ? index : 5; }
     int Row(int index) const { return GetParam().letter == '2' ? 5 : index; }
     static int Index(const CGPlatformObject& floe) { return floe.kind == PLATFORM_MOVING_X ? floe.column : floe.row; }
-    static float Coordinate(const CGPlatformObject& floe) { return floe.kind == PLATFORM_MOVING_X ? floe.GetX() : floe.GetZ(); }
+    static float Coordinate(const CGPlatformObject& floe)
+    {
+        return floe.kind == PLATFORM_MOVING_X ? floe.GetX() : floe.GetZ();
+    }
 
     CGPlatformObject* Mover(int index)
     {

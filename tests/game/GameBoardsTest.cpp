@@ -107,8 +107,7 @@ TEST_F(GameBoardsTest, EveryBoardLoadsWithItsHeroFishEnemiesAndBonus)
             LoadBoard(number);
             EXPECT_EQ(board.heroStartColumn, 6);
             EXPECT_EQ(board.heroStartRow, 9);
-            EXPECT_EQ(board.platforms.size(),
-                      static_cast<std::size_t>(kBoardCells - CountLetters(description, "0D")));
+            EXPECT_EQ(board.platforms.size(), static_cast<std::size_t>(kBoardCells - CountLetters(description, "0D")));
             EXPECT_GE(FishValueOnBoard(), board.fishesToTake);
             EXPECT_EQ(static_cast<int>(board.enemies.size()),
                       description.enemies[0].count + description.enemies[1].count);

@@ -83,9 +83,9 @@ std::unique_ptr<CMesh> WaterPlane(float width, int cells)
             const auto corner = static_cast<std::uint16_t>(row * (cells + 1) + column);
             const auto above = static_cast<std::uint16_t>(corner + cells + 1);
             // Clockwise seen from above, the side the game does not cull.
-            plane->indices.insert(plane->indices.end(), {corner, above, static_cast<std::uint16_t>(above + 1), corner,
-                                                         static_cast<std::uint16_t>(above + 1),
-                                                         static_cast<std::uint16_t>(corner + 1)});
+            plane->indices.insert(plane->indices.end(),
+                                  {corner, above, static_cast<std::uint16_t>(above + 1), corner,
+                                   static_cast<std::uint16_t>(above + 1), static_cast<std::uint16_t>(corner + 1)});
         }
     }
     plane->vertexCount = static_cast<int>(plane->vertices.size());
@@ -159,8 +159,8 @@ BoardDescription GameplayTest::SmallBoard(const std::vector<std::string>& map)
         EXPECT_EQ(map[static_cast<std::size_t>(row)].size(), 12u) << "map row " << row;
         for (int column = 0; column < 12 && column < static_cast<int>(map[static_cast<std::size_t>(row)].size());
              ++column)
-            board.map[static_cast<std::size_t>(12 * row + column)] =
-                static_cast<unsigned char>(map[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+            board.map[static_cast<std::size_t>(12 * row + column)] = static_cast<unsigned char>(
+                map[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
     }
     board.keysRead = kBoardHeaderKeys;
     board.cellsRead = kBoardCells;

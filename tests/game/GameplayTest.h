@@ -31,7 +31,10 @@ protected:
     void TearDown() override;
 
     // Writes a file under the working folder and returns its full path.
-    std::string Write(const std::string& relative, const std::string& contents) { return dir.Write(relative, contents); }
+    std::string Write(const std::string& relative, const std::string& contents)
+    {
+        return dir.Write(relative, contents);
+    }
 
     // Writes `board` as "Board<number>.txt" of the profile's difficulty.
     void WriteTextBoard(const BoardDescription& board, int number = 1);

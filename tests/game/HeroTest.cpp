@@ -68,13 +68,12 @@ TEST_P(LandingOnAChangingFloe, DrownsOnlyWhenTheFloeIsGone)
     EXPECT_EQ(Hero().row, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hero, LandingOnAChangingFloe,
-    testing::Values(FloeFate{"SankDuringTheJump", PS_SINKING, -9.5f, true, HS_DROWNED},
-                    FloeFate{"AlreadyUnderWater", PS_UNDER_WATER, -10.5f, false, HS_DROWNED},
-                    FloeFate{"StillSinking", PS_SINKING, 0.0f, true, HS_STANDING},
-                    FloeFate{"Rising", PS_RISING, -5.0f, true, HS_STANDING}),
-    CaseName<FloeFate>);
+INSTANTIATE_TEST_SUITE_P(Hero, LandingOnAChangingFloe,
+                         testing::Values(FloeFate{"SankDuringTheJump", PS_SINKING, -9.5f, true, HS_DROWNED},
+                                         FloeFate{"AlreadyUnderWater", PS_UNDER_WATER, -10.5f, false, HS_DROWNED},
+                                         FloeFate{"StillSinking", PS_SINKING, 0.0f, true, HS_STANDING},
+                                         FloeFate{"Rising", PS_RISING, -5.0f, true, HS_STANDING}),
+                         CaseName<FloeFate>);
 
 struct Delivery {
     const char* name;

@@ -90,7 +90,7 @@ TEST_F(PlayPictureTest, LostDevicesAndModeChangesOverAndOverLeaveThePictureAndNo
         PlayFrame(&after, 0);
         ASSERT_EQ(currentModeIndex, displaySetup.modeIndex) << "interruption " << interruption;
         ASSERT_TRUE(after == before) << "interruption " << interruption << ", first difference at "
-                                 << FirstDifference(before, after);
+                                     << FirstDifference(before, after);
         // The first mode change loads the screens, which play had not
         // needed: counted from the second round of the two kinds on.
         std::size_t& liveAfterThisKind = live[interruption % 2];

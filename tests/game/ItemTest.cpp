@@ -174,62 +174,61 @@ void ExpectOnly(const CGHeroe& h, unsigned char flags, int capacity, int moveDur
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TakeItemTest,
-    testing::Values(
-        TakeCase{"FishIntoAFreeSlot", FISH, TAKE_NORMAL, Nothing, true,
-                 [](const CGHeroe& h) {
-                     EXPECT_EQ(h.carried, 1);
-                     EXPECT_EQ(h.fishCarried, 1);
-                     EXPECT_GE(h.lastFishNumber, 1);
-                     EXPECT_LE(h.lastFishNumber, 5);
-                 }},
-        TakeCase{"FishWithTheOneSlotFull", FISH, TAKE_NORMAL, CarriesOneFish, false,
-                 [](const CGHeroe& h) { EXPECT_EQ(h.fishCarried, 1); }},
-        TakeCase{"MarlinSlowsHim", MARLIN, TAKE_NORMAL, Nothing, true,
-                 [](const CGHeroe& h) {
-                     EXPECT_EQ(h.marlinsCarried, 1);
-                     EXPECT_EQ(h.moveDuration, kMoveMarlin);
-                     EXPECT_EQ(h.lastFishNumber, 1);
-                 }},
-        TakeCase{"MarlinAfterABumpKeepsTheLastFishNumber", MARLIN, TAKE_RESTRICTED, Nothing, true,
-                 [](const CGHeroe& h) {
-                     EXPECT_EQ(h.marlinsCarried, 1);
-                     EXPECT_EQ(h.lastFishNumber, 0);
-                 }},
-        TakeCase{"AddLifeBlinksTheLives", LIFE, TAKE_NORMAL, Nothing, true,
-                 [](const CGHeroe& h) {
-                     EXPECT_EQ(h.lives, 4);
-                     EXPECT_EQ(extraLifeTime, 777u);
-                 }},
-        TakeCase{"HelmetOverFastMoveGivesBackNormalJumps", HELMET, TAKE_NORMAL, FastMoveRunning, true,
-                 [](const CGHeroe& h) { ExpectOnly(h, HB_HELMET, 1, kMoveNormal); }},
-        TakeCase{"FastMoveOverDouble", FAST, TAKE_NORMAL, DoubleRunning, true,
-                 [](const CGHeroe& h) { ExpectOnly(h, 0, 1, kMoveFast); }},
-        TakeCase{"SnowStormOverHelmet", SNOW, TAKE_NORMAL, HelmetRunning, true,
-                 [](const CGHeroe& h) { ExpectOnly(h, HB_FREEZE, 1, kMoveNormal); }},
-        TakeCase{"SuperHeroeStopsTheClock", SUPER, TAKE_NORMAL, Nothing, true,
-                 [](const CGHeroe& h) { ExpectOnly(h, HB_TIME_STOP, 1, kMoveNormal); }},
-        TakeCase{"MoreFishesDoublesTheSlots", MORE, TAKE_NORMAL, HelmetRunning, true,
-                 [](const CGHeroe& h) { ExpectOnly(h, HB_DOUBLE, 2, kMoveNormal); }},
-        TakeCase{"SmallDiamondOnDifficultyTwo", SMALL, TAKE_NORMAL, Nothing, true,
-                 [](const CGHeroe&) { EXPECT_EQ(score, 1300); }},
-        TakeCase{"LargeDiamondCountsForTheTally", LARGE, TAKE_NORMAL, Nothing, true,
-                 [](const CGHeroe&) {
-                     EXPECT_EQ(largeDiamonds, 1);
-                     EXPECT_EQ(score, 1000);
-                 }},
-        TakeCase{"TimedBonusAfterABumpWithOneRunningStays", HELMET, TAKE_RESTRICTED, FastMoveRunning, false,
-                 [](const CGHeroe& h) {
-                     EXPECT_EQ(h.bonusFlags, 0);
-                     EXPECT_EQ(h.moveDuration, kMoveFast);
-                     EXPECT_EQ(h.bonusStart, kNow - 10000);
-                 }},
-        TakeCase{"TimedBonusAfterABumpWithNoneRunning", MORE, TAKE_RESTRICTED, Nothing, true,
-                 [](const CGHeroe& h) { ExpectOnly(h, HB_DOUBLE, 2, kMoveNormal); }},
-        TakeCase{"DiamondAfterABump", SMALL, TAKE_RESTRICTED, FastMoveRunning, true,
-                 [](const CGHeroe& h) {
-                     EXPECT_EQ(score, 1300);
-                     EXPECT_EQ(h.moveDuration, kMoveFast);
-                 }}),
+    testing::Values(TakeCase{"FishIntoAFreeSlot", FISH, TAKE_NORMAL, Nothing, true,
+                             [](const CGHeroe& h) {
+                                 EXPECT_EQ(h.carried, 1);
+                                 EXPECT_EQ(h.fishCarried, 1);
+                                 EXPECT_GE(h.lastFishNumber, 1);
+                                 EXPECT_LE(h.lastFishNumber, 5);
+                             }},
+                    TakeCase{"FishWithTheOneSlotFull", FISH, TAKE_NORMAL, CarriesOneFish, false,
+                             [](const CGHeroe& h) { EXPECT_EQ(h.fishCarried, 1); }},
+                    TakeCase{"MarlinSlowsHim", MARLIN, TAKE_NORMAL, Nothing, true,
+                             [](const CGHeroe& h) {
+                                 EXPECT_EQ(h.marlinsCarried, 1);
+                                 EXPECT_EQ(h.moveDuration, kMoveMarlin);
+                                 EXPECT_EQ(h.lastFishNumber, 1);
+                             }},
+                    TakeCase{"MarlinAfterABumpKeepsTheLastFishNumber", MARLIN, TAKE_RESTRICTED, Nothing, true,
+                             [](const CGHeroe& h) {
+                                 EXPECT_EQ(h.marlinsCarried, 1);
+                                 EXPECT_EQ(h.lastFishNumber, 0);
+                             }},
+                    TakeCase{"AddLifeBlinksTheLives", LIFE, TAKE_NORMAL, Nothing, true,
+                             [](const CGHeroe& h) {
+                                 EXPECT_EQ(h.lives, 4);
+                                 EXPECT_EQ(extraLifeTime, 777u);
+                             }},
+                    TakeCase{"HelmetOverFastMoveGivesBackNormalJumps", HELMET, TAKE_NORMAL, FastMoveRunning, true,
+                             [](const CGHeroe& h) { ExpectOnly(h, HB_HELMET, 1, kMoveNormal); }},
+                    TakeCase{"FastMoveOverDouble", FAST, TAKE_NORMAL, DoubleRunning, true,
+                             [](const CGHeroe& h) { ExpectOnly(h, 0, 1, kMoveFast); }},
+                    TakeCase{"SnowStormOverHelmet", SNOW, TAKE_NORMAL, HelmetRunning, true,
+                             [](const CGHeroe& h) { ExpectOnly(h, HB_FREEZE, 1, kMoveNormal); }},
+                    TakeCase{"SuperHeroeStopsTheClock", SUPER, TAKE_NORMAL, Nothing, true,
+                             [](const CGHeroe& h) { ExpectOnly(h, HB_TIME_STOP, 1, kMoveNormal); }},
+                    TakeCase{"MoreFishesDoublesTheSlots", MORE, TAKE_NORMAL, HelmetRunning, true,
+                             [](const CGHeroe& h) { ExpectOnly(h, HB_DOUBLE, 2, kMoveNormal); }},
+                    TakeCase{"SmallDiamondOnDifficultyTwo", SMALL, TAKE_NORMAL, Nothing, true,
+                             [](const CGHeroe&) { EXPECT_EQ(score, 1300); }},
+                    TakeCase{"LargeDiamondCountsForTheTally", LARGE, TAKE_NORMAL, Nothing, true,
+                             [](const CGHeroe&) {
+                                 EXPECT_EQ(largeDiamonds, 1);
+                                 EXPECT_EQ(score, 1000);
+                             }},
+                    TakeCase{"TimedBonusAfterABumpWithOneRunningStays", HELMET, TAKE_RESTRICTED, FastMoveRunning, false,
+                             [](const CGHeroe& h) {
+                                 EXPECT_EQ(h.bonusFlags, 0);
+                                 EXPECT_EQ(h.moveDuration, kMoveFast);
+                                 EXPECT_EQ(h.bonusStart, kNow - 10000);
+                             }},
+                    TakeCase{"TimedBonusAfterABumpWithNoneRunning", MORE, TAKE_RESTRICTED, Nothing, true,
+                             [](const CGHeroe& h) { ExpectOnly(h, HB_DOUBLE, 2, kMoveNormal); }},
+                    TakeCase{"DiamondAfterABump", SMALL, TAKE_RESTRICTED, FastMoveRunning, true,
+                             [](const CGHeroe& h) {
+                                 EXPECT_EQ(score, 1300);
+                                 EXPECT_EQ(h.moveDuration, kMoveFast);
+                             }}),
     [](const testing::TestParamInfo<TakeCase>& info) { return info.param.name; });
 
 struct ExpireCase {
@@ -263,7 +262,8 @@ TEST_P(ExpireBonusTest, EndsATimedBonusAfterThirtyAndAHalfSeconds)
 
 INSTANTIATE_TEST_SUITE_P(
     Bonuses, ExpireBonusTest,
-    testing::Values(ExpireCase{"HelmetStillRunning", kMoveNormal, HB_HELMET, 1, 30500, kMoveNormal, HB_HELMET, 1, false},
+    testing::Values(ExpireCase{"HelmetStillRunning", kMoveNormal, HB_HELMET, 1, 30500, kMoveNormal, HB_HELMET, 1,
+                               false},
                     ExpireCase{"HelmetEnds", kMoveNormal, HB_HELMET, 1, 30501, kMoveNormal, 0, 1, true},
                     ExpireCase{"DoubleEnds", kMoveNormal, HB_DOUBLE, 2, 40000, kMoveNormal, 0, 1, true},
                     ExpireCase{"FastMoveEnds", kMoveFast, 0, 1, 30501, kMoveNormal, 0, 1, true},
@@ -410,7 +410,7 @@ TEST_F(SparkleTest, OnlyBonusesSparkleAndOnlyAtTheHighestDetail)
     EXPECT_EQ(ItemAt(FISH, 0).sparkle, nullptr);
     EXPECT_EQ(ItemAt(MARLIN, 0).sparkle, nullptr);
     const std::pair<int, const char*> expected[] = {
-        {HELMET, "P_POWERUP_VH"}, {SUPER, "P_POWERUP_SH"}, {SNOW, "P_POWERUP_SS"},   {LIFE, "P_POWERUP_AL"},
+        {HELMET, "P_POWERUP_VH"}, {SUPER, "P_POWERUP_SH"}, {SNOW, "P_POWERUP_SS"},    {LIFE, "P_POWERUP_AL"},
         {FAST, "P_POWERUP_FM"},   {MORE, "P_POWERUP_MF"},  {SMALL, "P_SMALLDIAMOND"}, {LARGE, "P_LARGEDIAMOND"},
     };
     for (const auto& [column, name] : expected) {

@@ -142,18 +142,15 @@ TEST_P(LevelClock, RunsOnlyWhileTheHeroPlays)
     EXPECT_EQ(board.levelElapsed, GetParam().runs ? 5040 : 5000);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelRuntime, LevelClock,
-                         testing::Values(ClockCase{"Standing", HS_STANDING, 0, true},
-                                         ClockCase{"Jumping", HS_JUMPING, 0, true},
-                                         ClockCase{"PushedBack", HS_PUSHED, 0, true},
-                                         ClockCase{"HelmetOn", HS_STANDING, HB_HELMET, true},
-                                         ClockCase{"TimeStopped", HS_STANDING, HB_TIME_STOP, false},
-                                         ClockCase{"Bumping", HS_BUMPING, 0, false},
-                                         ClockCase{"Celebrating", HS_COMPLETE, 0, false},
-                                         ClockCase{"KilledByEnemy", HS_KILLED, 0, false},
-                                         ClockCase{"TimeOver", HS_TIME_OVER, 0, false},
-                                         ClockCase{"Drowned", HS_DROWNED, 0, false}),
-                         [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    LevelRuntime, LevelClock,
+    testing::Values(ClockCase{"Standing", HS_STANDING, 0, true}, ClockCase{"Jumping", HS_JUMPING, 0, true},
+                    ClockCase{"PushedBack", HS_PUSHED, 0, true}, ClockCase{"HelmetOn", HS_STANDING, HB_HELMET, true},
+                    ClockCase{"TimeStopped", HS_STANDING, HB_TIME_STOP, false},
+                    ClockCase{"Bumping", HS_BUMPING, 0, false}, ClockCase{"Celebrating", HS_COMPLETE, 0, false},
+                    ClockCase{"KilledByEnemy", HS_KILLED, 0, false}, ClockCase{"TimeOver", HS_TIME_OVER, 0, false},
+                    ClockCase{"Drowned", HS_DROWNED, 0, false}),
+    [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelRuntimeTest, DrowningRestartsTheBoardWithTheClockStillRunning)
 {
@@ -278,16 +275,15 @@ TEST_P(LevelWon, TalliesTheTimeLeftEnemiesAndDiamonds)
     EXPECT_EQ(tallyAfterDiamonds, tallyAfterEnemies + 2 * d * 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LevelRuntime, LevelWon,
-    testing::Values(TallyCase{"ThirtyPercentLeftOnEasy", 0, 100000, 70000, 1, HS_COMPLETE, 150},
-                    TallyCase{"PercentTruncated", 0, 100000, 70999, 1, HS_COMPLETE, 145},
-                    TallyCase{"ThirtyPercentLeftOnHard", 2, 100000, 70000, 1, HS_COMPLETE, 450},
-                    TallyCase{"AfterATimeOutRestart", 0, 100000, 70000, 0, HS_COMPLETE, 0},
-                    TallyCase{"OverTime", 1, 100000, 100500, 1, HS_COMPLETE, 0},
-                    TallyCase{"NotCompleted", 0, 100000, 70000, 1, HS_DROWNED, 0},
-                    TallyCase{"NoTimeLimit", 0, 0, 500, 1, HS_COMPLETE, 0}),
-    [](const testing::TestParamInfo<TallyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LevelRuntime, LevelWon,
+                         testing::Values(TallyCase{"ThirtyPercentLeftOnEasy", 0, 100000, 70000, 1, HS_COMPLETE, 150},
+                                         TallyCase{"PercentTruncated", 0, 100000, 70999, 1, HS_COMPLETE, 145},
+                                         TallyCase{"ThirtyPercentLeftOnHard", 2, 100000, 70000, 1, HS_COMPLETE, 450},
+                                         TallyCase{"AfterATimeOutRestart", 0, 100000, 70000, 0, HS_COMPLETE, 0},
+                                         TallyCase{"OverTime", 1, 100000, 100500, 1, HS_COMPLETE, 0},
+                                         TallyCase{"NotCompleted", 0, 100000, 70000, 1, HS_DROWNED, 0},
+                                         TallyCase{"NoTimeLimit", 0, 0, 500, 1, HS_COMPLETE, 0}),
+                         [](const testing::TestParamInfo<TallyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelRuntimeTest, AScriptedBoardPlaysItsMovesThenLeadsToTheNextBoard)
 {
@@ -314,8 +310,18 @@ TEST_F(LevelRuntimeTest, AScriptedBoardPlaysItsMovesThenLeadsToTheNextBoard)
 TEST_F(LevelRuntimeTest, RemovedItemsAndDeadEnemiesGoAtTheNextUpdate)
 {
     BoardDescription description = SmallBoard({
-        "H1FQE1111111", "111111111111", "111111111111", "111111111111", "111111111111", "111111111111",
-        "111111111111", "111111111111", "111111111111", "111111111111", "111111111111", "000000000000",
+        "H1FQE1111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "000000000000",
     });
     Start(description);
     CGFishObject* fish = FindItem(2, 0);
@@ -354,8 +360,18 @@ TEST_F(LevelRuntimeTest, ARemovedPlatformIsForgottenByTheHero)
 TEST_F(LevelRuntimeTest, AnExplosionKillsTheEnemiesOnTheNineCellsAround)
 {
     BoardDescription description = SmallBoard({
-        "1E1E1E111111", "11B111111111", "1E111e111111", "111111111111", "111111111111", "111111111111",
-        "111111111111", "111111111111", "111111111111", "111111111111", "H11111111111", "000000000000",
+        "1E1E1E111111",
+        "11B111111111",
+        "1E111e111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "111111111111",
+        "H11111111111",
+        "000000000000",
     });
     LoadTextBoard(description);
     killedEnemies = 0;

@@ -122,4 +122,7 @@ std::uint32_t PlayPictureTest::PixelAt(const std::vector<std::uint32_t>& picture
     return picture[static_cast<std::size_t>(y * kPictureWidth + x)];
 }
 
-std::string PlayPictureTest::Golden(const std::string& name) { return std::string(GAME_GOLDEN_DIR) + "/" + name + ".png"; }
+std::string PlayPictureTest::Golden(const std::string& name)
+{
+    return std::string(GAME_GOLDEN_DIR) + "/" + name + ".png";
+}

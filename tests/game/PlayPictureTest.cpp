@@ -14,8 +14,16 @@
 
 TEST_F(PlayPictureTest, TheHeroMidJumpOverFloesOneOfThemSinking)
 {
-    Start({{4, 2, '1'}, {5, 2, '1'}, {6, 2, '1'}, {4, 3, '1'}, {5, 3, 'H'}, {6, 3, '1'}, {4, 4, '1'}, {5, 4, '1'},
-           {6, 4, '1'}, {5, 5, '1'}},
+    Start({{4, 2, '1'},
+           {5, 2, '1'},
+           {6, 2, '1'},
+           {4, 3, '1'},
+           {5, 3, 'H'},
+           {6, 3, '1'},
+           {4, 4, '1'},
+           {5, 4, '1'},
+           {6, 4, '1'},
+           {5, 5, '1'}},
           [](BoardDescription& b) { b.maxDisabledPlatforms = 1; });
     CGPlatformObject* sinking = Floe(6, 4);
     ASSERT_NE(sinking, nullptr);

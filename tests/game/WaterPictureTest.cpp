@@ -100,17 +100,16 @@ TEST_P(WaterColourTest, TintsTheRipplesAndShowsWhatLiesBelowByTheColoursAlpha)
 // most), half of it through alpha 0x80; the rock's ice shows through by
 // half. The ordinary colour (40, 90, 140) doubled on the ripples is opaque
 // and hides the rock.
-INSTANTIATE_TEST_SUITE_P(
-    Colours, WaterColourTest,
-    testing::Values(WaterColourCase{"translucent_red",
-                                    {0x80, 0xFF, 0x00, 0x00},
-                                    {{90, 135}, {0, 12}, {0, 12}},
-                                    {{150, 255}, {60, 140}, {60, 140}}},
-                    WaterColourCase{"board_blue",
-                                    {0xFF, 40, 90, 140},
-                                    {{25, 50}, {60, 105}, {95, 160}},
-                                    {{25, 50}, {60, 105}, {95, 160}}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Colours, WaterColourTest,
+                         testing::Values(WaterColourCase{"translucent_red",
+                                                         {0x80, 0xFF, 0x00, 0x00},
+                                                         {{90, 135}, {0, 12}, {0, 12}},
+                                                         {{150, 255}, {60, 140}, {60, 140}}},
+                                         WaterColourCase{"board_blue",
+                                                         {0xFF, 40, 90, 140},
+                                                         {{25, 50}, {60, 105}, {95, 160}},
+                                                         {{25, 50}, {60, 105}, {95, 160}}}),
+                         CaseName());
 
 struct Interruption {
     const char* name;

@@ -67,8 +67,8 @@ TEST(WaterPicture, ChangesEvery64MillisecondsAndRepeatsEvery3200)
         std::uint64_t tick;
         int index;
     };
-    const Case cases[] = {{0, 0},     {63, 0},    {64, 1},    {3199, 49}, {3200, 0},
-                          {3263, 0},  {3264, 1},  {6400, 0},  {1ull << 32, 14}};
+    const Case cases[] = {{0, 0},    {63, 0},   {64, 1},   {3199, 49},      {3200, 0},
+                          {3263, 0}, {3264, 1}, {6400, 0}, {1ull << 32, 14}};
     for (const Case& c : cases)
         EXPECT_EQ(WaterPictureIndex(c.tick), c.index) << "tick " << c.tick;
 }

@@ -188,12 +188,13 @@ TEST_P(WifeHurryTest, HurriesOnlyOverStandingOrFidgeting)
     EXPECT_EQ(Slot(), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, WifeHurryTest,
-    testing::Values(HurryCase{"Still", WIFE_STILL, WIFE_HURRY}, HurryCase{"FidgetEarly", WIFE_FIDGET_EARLY, WIFE_HURRY},
-                    HurryCase{"FidgetLate", WIFE_FIDGET_LATE, WIFE_HURRY}, HurryCase{"Mourn", WIFE_MOURN, WIFE_MOURN},
-                    HurryCase{"Cheer", WIFE_CHEER, WIFE_CHEER}),
-    [](const testing::TestParamInfo<HurryCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Slots, WifeHurryTest,
+                         testing::Values(HurryCase{"Still", WIFE_STILL, WIFE_HURRY},
+                                         HurryCase{"FidgetEarly", WIFE_FIDGET_EARLY, WIFE_HURRY},
+                                         HurryCase{"FidgetLate", WIFE_FIDGET_LATE, WIFE_HURRY},
+                                         HurryCase{"Mourn", WIFE_MOURN, WIFE_MOURN},
+                                         HurryCase{"Cheer", WIFE_CHEER, WIFE_CHEER}),
+                         [](const testing::TestParamInfo<HurryCase>& info) { return info.param.name; });
 
 TEST_F(WifeTest, HurryingNeverTurnsIntoFidgeting)
 {

@@ -90,8 +90,7 @@ TEST_F(AdapterTest, CreationHookDecidesEachAttemptInTurn)
               D3DERR_NOTAVAILABLE);
     EXPECT_EQ(device.object, nullptr);
     p.AutoDepthStencilFormat = D3DFMT_D16;
-    EXPECT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &p, &device),
-              D3D_OK);
+    EXPECT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &p, &device), D3D_OK);
     ASSERT_NE(device.object, nullptr);
     ASSERT_EQ(attempts.size(), 2u);
     EXPECT_EQ(attempts[0].first, D3DCREATE_HARDWARE_VERTEXPROCESSING);

@@ -38,11 +38,16 @@ TEST_F(DeviceTest, StartsFromTheDefaultStates)
         D3DRENDERSTATETYPE state;
         DWORD value;
     };
-    const Expect defaults[] = {{D3DRS_ZENABLE, D3DZB_TRUE},       {D3DRS_ZWRITEENABLE, 1},
-                               {D3DRS_CULLMODE, D3DCULL_CCW},     {D3DRS_ZFUNC, D3DCMP_LESSEQUAL},
-                               {D3DRS_LIGHTING, 1},               {D3DRS_ALPHABLENDENABLE, 0},
-                               {D3DRS_SRCBLEND, D3DBLEND_ONE},    {D3DRS_DESTBLEND, D3DBLEND_ZERO},
-                               {D3DRS_TEXTUREFACTOR, 0xFFFFFFFF}, {D3DRS_FOGENABLE, 0},
+    const Expect defaults[] = {{D3DRS_ZENABLE, D3DZB_TRUE},
+                               {D3DRS_ZWRITEENABLE, 1},
+                               {D3DRS_CULLMODE, D3DCULL_CCW},
+                               {D3DRS_ZFUNC, D3DCMP_LESSEQUAL},
+                               {D3DRS_LIGHTING, 1},
+                               {D3DRS_ALPHABLENDENABLE, 0},
+                               {D3DRS_SRCBLEND, D3DBLEND_ONE},
+                               {D3DRS_DESTBLEND, D3DBLEND_ZERO},
+                               {D3DRS_TEXTUREFACTOR, 0xFFFFFFFF},
+                               {D3DRS_FOGENABLE, 0},
                                {D3DRS_SHADEMODE, D3DSHADE_GOURAUD}};
     for (const Expect& e : defaults) {
         DWORD value = 0xDEADBEEF;
@@ -70,11 +75,16 @@ TEST_F(DeviceTest, RenderStateValuesOutsideTheirRangeAreRefused)
         DWORD taken;
     };
     const Case cases[] = {
-        {D3DRS_ALPHAFUNC, 0, D3DCMP_GREATER},           {D3DRS_ZFUNC, 9, D3DCMP_NEVER},
-        {D3DRS_SRCBLEND, 14, D3DBLEND_BOTHINVSRCALPHA}, {D3DRS_DESTBLEND, 12, D3DBLEND_SRCALPHASAT},
-        {D3DRS_SHADEMODE, 3, D3DSHADE_FLAT},            {D3DRS_FILLMODE, 0, D3DFILL_WIREFRAME},
-        {D3DRS_CULLMODE, 4, D3DCULL_NONE},              {D3DRS_FOGTABLEMODE, 4, D3DFOG_LINEAR},
-        {D3DRS_COLORWRITEENABLE, 0x10, 0},              {D3DRS_ZENABLE, 3, D3DZB_USEW},
+        {D3DRS_ALPHAFUNC, 0, D3DCMP_GREATER},
+        {D3DRS_ZFUNC, 9, D3DCMP_NEVER},
+        {D3DRS_SRCBLEND, 14, D3DBLEND_BOTHINVSRCALPHA},
+        {D3DRS_DESTBLEND, 12, D3DBLEND_SRCALPHASAT},
+        {D3DRS_SHADEMODE, 3, D3DSHADE_FLAT},
+        {D3DRS_FILLMODE, 0, D3DFILL_WIREFRAME},
+        {D3DRS_CULLMODE, 4, D3DCULL_NONE},
+        {D3DRS_FOGTABLEMODE, 4, D3DFOG_LINEAR},
+        {D3DRS_COLORWRITEENABLE, 0x10, 0},
+        {D3DRS_ZENABLE, 3, D3DZB_USEW},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -173,14 +183,13 @@ TEST_F(DeviceTest, DrawsThatWouldReadOutsideTheirMemoryAreRefused)
          D3DERR_INVALIDCALL},
         {"list of 2 needs 6 vertices", [](IDirect3DDevice8* d) { return d->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 2); },
          D3DERR_INVALIDCALL},
-        {"first triangle's indices", [](IDirect3DDevice8* d) {
-             return d->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 4, 0, 1); },
-         D3D_OK},
-        {"index 4 of a 4-vertex buffer", [](IDirect3DDevice8* d) {
-             return d->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 4, 0, 2); },
+        {"first triangle's indices",
+         [](IDirect3DDevice8* d) { return d->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 4, 0, 1); }, D3D_OK},
+        {"index 4 of a 4-vertex buffer",
+         [](IDirect3DDevice8* d) { return d->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 4, 0, 2); },
          D3DERR_INVALIDCALL},
-        {"indices past the index buffer", [](IDirect3DDevice8* d) {
-             return d->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 4, 3, 2); },
+        {"indices past the index buffer",
+         [](IDirect3DDevice8* d) { return d->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 4, 3, 2); },
          D3DERR_INVALIDCALL},
         {"unknown primitive type", [](IDirect3DDevice8* d) { return d->DrawPrimitive(D3DPRIMITIVETYPE(9), 0, 1); },
          D3DERR_INVALIDCALL},

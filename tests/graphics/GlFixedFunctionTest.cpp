@@ -89,7 +89,9 @@ TEST_P(GlAlphaTestSweep, PassesExactlyTheAlphasTheByteComparisonPasses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, GlAlphaTestSweep, testing::ValuesIn(alphaFunctions),
-                         [](const testing::TestParamInfo<AlphaFunction>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<AlphaFunction>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A lit square under a black texture: the specular highlight is added after
 // the texture stage, so it shows; the diffuse light is modulated away.
@@ -163,8 +165,7 @@ TEST_F(GlFixedFunctionTest, FillModesDrawPointsEdgesOrFaces)
         D3DFILLMODE fill;
         bool inside, edgeMiddle;
     };
-    const Case cases[] = {
-        {D3DFILL_POINT, false, false}, {D3DFILL_WIREFRAME, false, true}, {D3DFILL_SOLID, true, true}};
+    const Case cases[] = {{D3DFILL_POINT, false, false}, {D3DFILL_WIREFRAME, false, true}, {D3DFILL_SOLID, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fill);
         device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
@@ -266,10 +267,10 @@ TEST_P(GlBackBufferAlphaTest, DestinationAlphaIsOne)
         DWORD expected;
     };
     const Region regions[] = {
-        {D3DBLEND_DESTALPHA, D3DBLEND_ZERO, 0xFFFFFFFF},   // white x 1
-        {D3DBLEND_INVDESTALPHA, D3DBLEND_ONE, 0xFF404040}, // white x 0 + what was there
+        {D3DBLEND_DESTALPHA, D3DBLEND_ZERO, 0xFFFFFFFF},    // white x 1
+        {D3DBLEND_INVDESTALPHA, D3DBLEND_ONE, 0xFF404040},  // white x 0 + what was there
         {D3DBLEND_BOTHSRCALPHA, D3DBLEND_ZERO, 0xFFA0A0A0}, // half white over grey
-        {D3DBLEND_SRCALPHASAT, D3DBLEND_ONE, 0xFF404040},  // min(source alpha, 1 - 1) = 0
+        {D3DBLEND_SRCALPHASAT, D3DBLEND_ONE, 0xFF404040},   // min(source alpha, 1 - 1) = 0
     };
     for (std::size_t i = 0; i < std::size(regions); ++i) {
         device->SetRenderState(D3DRS_SRCBLEND, regions[i].source);

@@ -64,18 +64,17 @@ TEST_F(GlPictureTest, LitFoggedTexturedMeshThroughALeftHandedCamera)
     Held<IDirect3DTexture8> texture;
     texture.object = MakeTexture(device, 8, 8, CornerTexels());
     Held<IDirect3DVertexBuffer8> vertices;
-    ASSERT_EQ(device->CreateVertexBuffer(12 * sizeof(MeshVertex), D3DUSAGE_WRITEONLY, FVF_MESH_VERTEX,
-                                         D3DPOOL_MANAGED, &vertices),
+    ASSERT_EQ(device->CreateVertexBuffer(12 * sizeof(MeshVertex), D3DUSAGE_WRITEONLY, FVF_MESH_VERTEX, D3DPOOL_MANAGED,
+                                         &vertices),
               D3D_OK);
     BYTE* data = nullptr;
     ASSERT_EQ(vertices->Lock(0, 0, &data, 0), D3D_OK);
     auto* mesh = reinterpret_cast<MeshVertex*>(data);
-    FacingSquare(mesh, -0.5f, 0.5f, 0, 0xFF808080);    // eye depth 5
+    FacingSquare(mesh, -0.5f, 0.5f, 0, 0xFF808080);     // eye depth 5
     FacingSquare(mesh + 6, 1.5f, -1.5f, 3, 0xFF808080); // eye depth 8
     vertices->Unlock();
     Held<IDirect3DIndexBuffer8> indices;
-    ASSERT_EQ(device->CreateIndexBuffer(12 * 2, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED, &indices),
-              D3D_OK);
+    ASSERT_EQ(device->CreateIndexBuffer(12 * 2, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED, &indices), D3D_OK);
     indices->Lock(0, 0, &data, 0);
     for (std::uint16_t i = 0; i < 12; ++i)
         reinterpret_cast<std::uint16_t*>(data)[i] = i;

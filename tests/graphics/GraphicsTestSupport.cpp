@@ -38,8 +38,7 @@ void RecordingDeviceTest::SetUp()
     d3d = Direct3DCreate8(D3D_SDK_VERSION);
     ASSERT_NE(d3d, nullptr);
     D3DPRESENT_PARAMETERS p = GameParameters(nullptr, 640, 480, true);
-    ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
-              D3D_OK);
+    ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device), D3D_OK);
     Recorder().Clear();
 }
 
@@ -67,8 +66,7 @@ void GlDeviceTest::Open(bool fullScreen)
     ASSERT_NE(d3d, nullptr);
     D3DPRESENT_PARAMETERS p = GameParameters(window, width, height, !fullScreen);
     p.FullScreen_PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
-    ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
-              D3D_OK);
+    ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device), D3D_OK);
 }
 
 void GlDeviceTest::TearDown()
@@ -95,9 +93,9 @@ std::vector<DWORD> GlDeviceTest::Frame()
 {
     for (int c = 0; c < 3; ++c)
         if (std::abs(Channel(actual, c) - Channel(expected, c)) > tolerance)
-            return ::testing::AssertionFailure() << std::hex << "colour 0x" << (actual & 0xFFFFFF)
-                                                 << " is not within " << std::dec << tolerance << " of 0x"
-                                                 << std::hex << (expected & 0xFFFFFF);
+            return ::testing::AssertionFailure()
+                   << std::hex << "colour 0x" << (actual & 0xFFFFFF) << " is not within " << std::dec << tolerance
+                   << " of 0x" << std::hex << (expected & 0xFFFFFF);
     return ::testing::AssertionSuccess();
 }
 

@@ -60,5 +60,5 @@ inline int Channel(DWORD colour, int n) { return int((colour >> (8 * n)) & 0xFF)
 
 // Compares a frame with tests/graphics/golden/<name>.png, allowing each
 // channel `tolerance`; FLOEBOUND_UPDATE_GOLDEN=1 rewrites the file instead.
-::testing::AssertionResult MatchesGolden(const std::vector<DWORD>& argb, UINT width, UINT height,
-                                         const char* name, int tolerance = 6);
+::testing::AssertionResult MatchesGolden(const std::vector<DWORD>& argb, UINT width, UINT height, const char* name,
+                                         int tolerance = 6);

@@ -110,9 +110,27 @@ struct AxisCase {
 TEST(MatrixMath, RotationsTurnTheAxesAsWorkedOut)
 {
     const AxisCase cases[] = {
-        {"z by 90: x to y", [] { D3DXMATRIX m; return *D3DXMatrixRotationZ(&m, pi / 2); }, {1, 0, 0}, {0, 1, 0}},
-        {"x by 90: y to z", [] { D3DXMATRIX m; return *D3DXMatrixRotationX(&m, pi / 2); }, {0, 1, 0}, {0, 0, 1}},
-        {"y by 90: z to x", [] { D3DXMATRIX m; return *D3DXMatrixRotationY(&m, pi / 2); }, {0, 0, 1}, {1, 0, 0}},
+        {"z by 90: x to y",
+         [] {
+             D3DXMATRIX m;
+             return *D3DXMatrixRotationZ(&m, pi / 2);
+         },
+         {1, 0, 0},
+         {0, 1, 0}},
+        {"x by 90: y to z",
+         [] {
+             D3DXMATRIX m;
+             return *D3DXMatrixRotationX(&m, pi / 2);
+         },
+         {0, 1, 0},
+         {0, 0, 1}},
+        {"y by 90: z to x",
+         [] {
+             D3DXMATRIX m;
+             return *D3DXMatrixRotationY(&m, pi / 2);
+         },
+         {0, 0, 1},
+         {1, 0, 0}},
         {"axis (0,0,2) by 90 as z",
          [] {
              D3DXMATRIX m;

@@ -73,8 +73,8 @@ struct UncompressedCase {
 
 TEST_F(PictureTextureTest, UncompressedDdsKeepsItsFormatBytesAndPitch)
 {
-    const UncompressedCase cases[] = {{D3DFMT_A8R8G8B8, 4}, {D3DFMT_X8R8G8B8, 4}, {D3DFMT_A4R4G4B4, 2},
-                                      {D3DFMT_R5G6B5, 2},   {D3DFMT_A1R5G5B5, 2}};
+    const UncompressedCase cases[] = {
+        {D3DFMT_A8R8G8B8, 4}, {D3DFMT_X8R8G8B8, 4}, {D3DFMT_A4R4G4B4, 2}, {D3DFMT_R5G6B5, 2}, {D3DFMT_A1R5G5B5, 2}};
     for (const UncompressedCase& c : cases) {
         SCOPED_TRACE(c.format);
         const Bytes level0 = Sequence(4 * 2 * c.bytesPerTexel, 3);
@@ -112,7 +112,8 @@ TEST_F(PictureTextureTest, MipLevelsComeFromTheFileOrAreAveraged)
     // 2x2 with a level the file carries: kept as it is.
     const Bytes carried = Argb({0xFF123456});
     Held<IDirect3DTexture8> withMips;
-    ASSERT_EQ(Create(MakeDds(D3DFMT_A8R8G8B8, 2, 2, 2, {Argb({0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF}), carried}),
+    ASSERT_EQ(Create(MakeDds(D3DFMT_A8R8G8B8, 2, 2, 2,
+                             {Argb({0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF}), carried}),
                      &withMips),
               D3D_OK);
     int pitch = 0;
@@ -166,7 +167,9 @@ TEST_F(PictureTextureTest, DxtBlocksLockDecodedAsArgb)
     dxt5.insert(dxt5.end(), opaqueColours.begin(), opaqueColours.end());
     const DxtCase cases[] = {
         {"DXT1 four colours", D3DFMT_DXT1, ColourBlock(red, blue), {0xFFFF0000, 0xFF0000FF, 0xFFAA0055, 0xFF5500AA}},
-        {"DXT1 three colours and clear", D3DFMT_DXT1, ColourBlock(blue, red),
+        {"DXT1 three colours and clear",
+         D3DFMT_DXT1,
+         ColourBlock(blue, red),
          {0xFF0000FF, 0xFFFF0000, 0xFF7F007F, 0x00000000}},
         {"DXT3 explicit alpha", D3DFMT_DXT3, dxt3, {0x88FF0000, 0x000000FF, 0x00AA0055, 0xFF5500AA}},
         {"DXT5 interpolated alpha", D3DFMT_DXT5, dxt5, {0xFFFF0000, 0x000000FF, 0xDAAA0055, 0xFF5500AA}},
@@ -243,8 +246,7 @@ TEST_F(PictureTextureTest, PngJpegAndBmpBecomeArgbWithOrWithoutAlpha)
         {"grey PNG", EncodePng({90, 0, 0, 0, 200, 0, 0, 0}, 2, 1, 1), D3DFMT_X8R8G8B8, 0xFF5A5A5A, 0xFFC8C8C8, 0},
         {"BMP", EncodeBmp(rgba, 2, 1), D3DFMT_X8R8G8B8, 0xFFFF8000, 0xFF008080, 0},
         {"32-bit BMP", EncodeBmp32(rgba, 2, 1), D3DFMT_A8R8G8B8, 0x80FF8000, 0xFF008080, 0},
-        {"JPEG", EncodeJpeg(std::vector<std::uint8_t>(64 * 4, 200), 8, 8), D3DFMT_X8R8G8B8, 0xFFC8C8C8, 0xFFC8C8C8,
-         3},
+        {"JPEG", EncodeJpeg(std::vector<std::uint8_t>(64 * 4, 200), 8, 8), D3DFMT_X8R8G8B8, 0xFFC8C8C8, 0xFFC8C8C8, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

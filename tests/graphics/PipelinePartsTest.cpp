@@ -65,29 +65,32 @@ TEST(PipelineParts, StateChoicesMapAsTheGameExpects)
         bool (*check)(const PipelineParts&);
     };
     const Case cases[] = {
-        {"w-buffer is drawn as z", [](DeviceState& s) { s.renderStates[D3DRS_ZENABLE] = D3DZB_USEW; },
-         FVF_MESH_VERTEX, [](const PipelineParts& p) { return p.depth.test == 1; }},
+        {"w-buffer is drawn as z", [](DeviceState& s) { s.renderStates[D3DRS_ZENABLE] = D3DZB_USEW; }, FVF_MESH_VERTEX,
+         [](const PipelineParts& p) { return p.depth.test == 1; }},
         {"z off", [](DeviceState& s) { s.renderStates[D3DRS_ZENABLE] = D3DZB_FALSE; }, FVF_MESH_VERTEX,
          [](const PipelineParts& p) { return p.depth.test == 0; }},
         {"fog needs a fog mode", [](DeviceState& s) { s.renderStates[D3DRS_FOGENABLE] = 1; }, FVF_MESH_VERTEX,
          [](const PipelineParts& p) { return p.fog.enable == 0; }},
-        {"table fog wins over vertex fog", [](DeviceState& s) {
+        {"table fog wins over vertex fog",
+         [](DeviceState& s) {
              s.renderStates[D3DRS_FOGENABLE] = 1;
              s.renderStates[D3DRS_FOGVERTEXMODE] = D3DFOG_LINEAR;
-             s.renderStates[D3DRS_FOGTABLEMODE] = D3DFOG_EXP; },
+             s.renderStates[D3DRS_FOGTABLEMODE] = D3DFOG_EXP;
+         },
          FVF_MESH_VERTEX, [](const PipelineParts& p) { return p.fog.mode == D3DFOG_EXP; }},
         {"vertex colour feeds the diffuse material", [](DeviceState&) {}, FVF_MESH_VERTEX,
          [](const PipelineParts& p) { return p.lighting.colourMaterial == COLOUR_MATERIAL_DIFFUSE; }},
         {"no vertex colour, material only", [](DeviceState&) {}, D3DFVF_XYZ | D3DFVF_NORMAL,
          [](const PipelineParts& p) { return p.lighting.colourMaterial == COLOUR_MATERIAL_NONE; }},
-        {"specular off blacks the material's specular", [](DeviceState& s) {
-             s.material.Specular = D3DCOLORVALUE{1, 1, 1, 1}; },
+        {"specular off blacks the material's specular",
+         [](DeviceState& s) {
+             s.material.Specular = D3DCOLORVALUE{1, 1, 1, 1};
+         },
          FVF_MESH_VERTEX, [](const PipelineParts& p) { return p.material.material.Specular.r == 0.0f; }},
-        {"stages up to the first disabled one", [](DeviceState& s) {
-             s.stageStates[1][D3DTSS_COLOROP] = D3DTOP_MODULATE; },
-         FVF_MESH_VERTEX, [](const PipelineParts& p) { return p.combiners.activeStages == 2; }},
-        {"disabled stage 0 leaves no stage", [](DeviceState& s) {
-             s.stageStates[0][D3DTSS_COLOROP] = D3DTOP_DISABLE; },
+        {"stages up to the first disabled one",
+         [](DeviceState& s) { s.stageStates[1][D3DTSS_COLOROP] = D3DTOP_MODULATE; }, FVF_MESH_VERTEX,
+         [](const PipelineParts& p) { return p.combiners.activeStages == 2; }},
+        {"disabled stage 0 leaves no stage", [](DeviceState& s) { s.stageStates[0][D3DTSS_COLOROP] = D3DTOP_DISABLE; },
          FVF_MESH_VERTEX, [](const PipelineParts& p) { return p.combiners.activeStages == 0; }},
         {"viewport counted from the top", [](DeviceState& s) { s.viewport = D3DVIEWPORT8{4, 6, 10, 20, 0, 1}; },
          FVF_MESH_VERTEX,
@@ -157,11 +160,8 @@ TEST(AlphaReference, ComparesLikeBytes)
     auto gt = [](float a, float r) { return a > r; };
     auto lt = [](float a, float r) { return a < r; };
     const Case cases[] = {
-        {D3DCMP_GREATEREQUAL, 128, 128, geq},
-        {D3DCMP_GREATEREQUAL, 1, 1, geq},
-        {D3DCMP_GREATEREQUAL, 8, 8, geq},
-        {D3DCMP_GREATEREQUAL, 0, 0, geq},
-        {D3DCMP_GREATER, 128, 129, gt},
+        {D3DCMP_GREATEREQUAL, 128, 128, geq}, {D3DCMP_GREATEREQUAL, 1, 1, geq}, {D3DCMP_GREATEREQUAL, 8, 8, geq},
+        {D3DCMP_GREATEREQUAL, 0, 0, geq},     {D3DCMP_GREATER, 128, 129, gt},
     };
     for (const Case& c : cases) {
         const float ref = AlphaReference(c.func, c.ref);

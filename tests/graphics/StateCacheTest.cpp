@@ -69,53 +69,66 @@ TEST_F(StateCacheTest, EachChangeSendsOnlyItsPart)
     const CacheCase cases[] = {
         {"nothing", [](IDirect3DDevice8*) {}, {}},
         {"the same value again", [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW); }, {}},
-        {"blending on", [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_ALPHABLENDENABLE, 1); },
+        {"blending on",
+         [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_ALPHABLENDENABLE, 1); },
          {PipelinePart::Blend}},
-        {"alpha reference", [](IDirect3DDevice8* d) {
+        {"alpha reference",
+         [](IDirect3DDevice8* d) {
              d->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
-             d->SetRenderState(D3DRS_ALPHAREF, 128); },
+             d->SetRenderState(D3DRS_ALPHAREF, 128);
+         },
          {PipelinePart::AlphaTest}},
-        {"z writes off", [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_ZWRITEENABLE, 0); },
-         {PipelinePart::Depth}},
-        {"cull none", [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE); },
+        {"z writes off", [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_ZWRITEENABLE, 0); }, {PipelinePart::Depth}},
+        {"cull none",
+         [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE); },
          {PipelinePart::Cull}},
-        {"world matrix", [](IDirect3DDevice8* d) {
+        {"world matrix",
+         [](IDirect3DDevice8* d) {
              D3DXMATRIX m;
-             d->SetTransform(D3DTS_WORLD, D3DXMatrixTranslation(&m, 1, 2, 3)); },
+             d->SetTransform(D3DTS_WORLD, D3DXMatrixTranslation(&m, 1, 2, 3));
+         },
          {PipelinePart::Transforms}},
-        {"view matrix moves the lights too", [](IDirect3DDevice8* d) {
+        {"view matrix moves the lights too",
+         [](IDirect3DDevice8* d) {
              D3DXMATRIX m;
-             d->SetTransform(D3DTS_VIEW, D3DXMatrixTranslation(&m, 0, 0, 5)); },
+             d->SetTransform(D3DTS_VIEW, D3DXMatrixTranslation(&m, 0, 0, 5));
+         },
          {PipelinePart::Lights, PipelinePart::Transforms}},
-        {"texture factor", [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_TEXTUREFACTOR, 0x80FF0000); },
+        {"texture factor",
+         [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_TEXTUREFACTOR, 0x80FF0000); },
          {PipelinePart::Combiners}},
-        {"ambient", [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_AMBIENT, 0x00AAAAAA); },
+        {"ambient",
+         [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_AMBIENT, 0x00AAAAAA); },
          {PipelinePart::Lighting}},
-        {"material", [](IDirect3DDevice8* d) {
+        {"material",
+         [](IDirect3DDevice8* d) {
              D3DMATERIAL8 m{};
              m.Power = 128;
-             d->SetMaterial(&m); },
+             d->SetMaterial(&m);
+         },
          {PipelinePart::Material}},
-        {"fog on", [](IDirect3DDevice8* d) {
+        {"fog on",
+         [](IDirect3DDevice8* d) {
              d->SetRenderState(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
-             d->SetRenderState(D3DRS_FOGENABLE, 1); },
+             d->SetRenderState(D3DRS_FOGENABLE, 1);
+         },
          {PipelinePart::Fog}},
         {"fog off", [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_FOGENABLE, 0); }, {PipelinePart::Fog}},
-        {"fog colour while fog is off", [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_FOGCOLOR, 0x123456); },
-         {}},
-        {"material while lighting is off", [](IDirect3DDevice8* d) {
+        {"fog colour while fog is off", [](IDirect3DDevice8* d) { d->SetRenderState(D3DRS_FOGCOLOR, 0x123456); }, {}},
+        {"material while lighting is off",
+         [](IDirect3DDevice8* d) {
              d->SetRenderState(D3DRS_LIGHTING, 0);
              D3DMATERIAL8 m{};
              m.Power = 3;
-             d->SetMaterial(&m); },
+             d->SetMaterial(&m);
+         },
          {PipelinePart::Lighting}},
     };
     for (const CacheCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::size_t> delta = AppliedBy(c.change);
         for (int p = 0; p < int(PipelinePart::Count); ++p) {
-            const bool expected =
-                std::find(c.expected.begin(), c.expected.end(), PipelinePart(p)) != c.expected.end();
+            const bool expected = std::find(c.expected.begin(), c.expected.end(), PipelinePart(p)) != c.expected.end();
             EXPECT_EQ(delta[std::size_t(p)], expected ? 1u : 0u) << "part " << p;
         }
     }

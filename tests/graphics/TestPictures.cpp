@@ -127,21 +127,11 @@ Bytes MakeDds(D3DFORMAT format, std::uint32_t width, std::uint32_t height, std::
     };
     Masks m{};
     switch (format) {
-    case D3DFMT_A8R8G8B8:
-        m = {32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000};
-        break;
-    case D3DFMT_X8R8G8B8:
-        m = {32, 0xFF0000, 0xFF00, 0xFF, 0};
-        break;
-    case D3DFMT_R5G6B5:
-        m = {16, 0xF800, 0x7E0, 0x1F, 0};
-        break;
-    case D3DFMT_A1R5G5B5:
-        m = {16, 0x7C00, 0x3E0, 0x1F, 0x8000};
-        break;
-    case D3DFMT_A4R4G4B4:
-        m = {16, 0xF00, 0xF0, 0xF, 0xF000};
-        break;
+    case D3DFMT_A8R8G8B8: m = {32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000}; break;
+    case D3DFMT_X8R8G8B8: m = {32, 0xFF0000, 0xFF00, 0xFF, 0}; break;
+    case D3DFMT_R5G6B5: m = {16, 0xF800, 0x7E0, 0x1F, 0}; break;
+    case D3DFMT_A1R5G5B5: m = {16, 0x7C00, 0x3E0, 0x1F, 0x8000}; break;
+    case D3DFMT_A4R4G4B4: m = {16, 0xF00, 0xF0, 0xF, 0xF000}; break;
     default: // DXT: by four-character code
         Put32(b, 80, 0x4);
         Put32(b, 84, std::uint32_t(format));

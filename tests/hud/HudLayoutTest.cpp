@@ -61,10 +61,19 @@ TEST_P(HudLayoutAt, PlacesClockScoreFishAndTally)
 
 INSTANTIATE_TEST_SUITE_P(
     Hud, HudLayoutAt,
-    testing::Values(LayoutCase{640, 480, {552, 8, 632, 88}, {208, 11, 45}, 64, -6, 31, {134, 200, 80},
-                               {20, 71, 60, 111}, {53, 8, 40}},
-                    LayoutCase{1280, 1024, {1104, 16, 1264, 176}, {413, 22, 91}, 128, -12, 62, {268, 432, 160},
-                               {40, 142, 120, 222}, {106, 16, 80}}),
+    testing::Values(
+        LayoutCase{
+            640, 480, {552, 8, 632, 88}, {208, 11, 45}, 64, -6, 31, {134, 200, 80}, {20, 71, 60, 111}, {53, 8, 40}},
+        LayoutCase{1280,
+                   1024,
+                   {1104, 16, 1264, 176},
+                   {413, 22, 91},
+                   128,
+                   -12,
+                   62,
+                   {268, 432, 160},
+                   {40, 142, 120, 222},
+                   {106, 16, 80}}),
     CaseName());
 
 // The level-end labels stand to the left of their figures: each figure

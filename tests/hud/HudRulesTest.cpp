@@ -27,19 +27,16 @@ TEST_P(LevelClockAt, ShowsTheTenthsGoneAndHurriesTheWifeAtTheEnd)
     EXPECT_EQ(WifeShouldHurry(gone), c.hurry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hud, LevelClockAt,
-                         testing::Values(ClockCase{"start", 0, 60000, 0, false},
-                                         ClockCase{"just before a tenth", 5999, 60000, 0, false},
-                                         ClockCase{"one tenth", 6000, 60000, 1, false},
-                                         ClockCase{"ninety percent", 54000, 60000, 9, false},
-                                         ClockCase{"just short of 95 percent", 56999, 60000, 9, false},
-                                         ClockCase{"95 percent", 57000, 60000, 9, true},
-                                         ClockCase{"95 percent of 37 s", 35150, 37000, 9, true},
-                                         ClockCase{"almost up", 59999, 60000, 9, true},
-                                         ClockCase{"100 percent", 60000, 60000, 10, false},
-                                         ClockCase{"over time", 60400, 60000, 10, false},
-                                         ClockCase{"board without time", 500, 0, 0, false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Hud, LevelClockAt,
+    testing::Values(ClockCase{"start", 0, 60000, 0, false}, ClockCase{"just before a tenth", 5999, 60000, 0, false},
+                    ClockCase{"one tenth", 6000, 60000, 1, false}, ClockCase{"ninety percent", 54000, 60000, 9, false},
+                    ClockCase{"just short of 95 percent", 56999, 60000, 9, false},
+                    ClockCase{"95 percent", 57000, 60000, 9, true},
+                    ClockCase{"95 percent of 37 s", 35150, 37000, 9, true},
+                    ClockCase{"almost up", 59999, 60000, 9, true}, ClockCase{"100 percent", 60000, 60000, 10, false},
+                    ClockCase{"over time", 60400, 60000, 10, false}, ClockCase{"board without time", 500, 0, 0, false}),
+    CaseName());
 
 // A bonus runs 30 s; scripted boards count only the first eight tenths.
 TEST(BonusClock, CountsThirtySecondsInTenths)

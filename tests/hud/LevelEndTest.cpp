@@ -94,8 +94,10 @@ TEST_F(LevelEndTest, AWonBoardCountsUpEachStageAndWaitsForSpace)
     // A step lasts a second from its start, or until its stage is counted:
     // the score stands 1 s, the time bonus (100) is counted in 0.25 s, the
     // enemy (500) in 1.25 s and the diamond (600) in 1.5 s.
-    const std::pair<std::int32_t, int> lengths[] = {
-        {TALLY_SCORE, 20}, {TALLY_TIME, 21}, {TALLY_ENEMIES, 26}, {TALLY_DIAMONDS, 31}};
+    const std::pair<std::int32_t, int> lengths[] = {{TALLY_SCORE, 20},
+                                                    {TALLY_TIME, 21},
+                                                    {TALLY_ENEMIES, 26},
+                                                    {TALLY_DIAMONDS, 31}};
     for (const auto& [step, frames] : lengths)
         EXPECT_NEAR(std::count(steps.begin(), steps.end(), step), frames, 1) << "frames of step " << step;
     EXPECT_EQ(score, 2200);

@@ -269,10 +269,10 @@ TEST_P(ColourTest, ColourAndBlendingFollowTheAdditiveFlag)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blending, ColourTest,
-                         testing::Values(ColourCase{"ByAlpha", kParticleBillboard, 0x7FFF7F00, 1.0f,
-                                                    D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, D3DTOP_MODULATE},
-                                         ColourCase{"Additive", kParticleBillboard | kParticleAdditive,
-                                                    0x7F7F3F00, 0.5f, D3DBLEND_ONE, D3DBLEND_ONE, D3DTOP_DISABLE}),
+                         testing::Values(ColourCase{"ByAlpha", kParticleBillboard, 0x7FFF7F00, 1.0f, D3DBLEND_SRCALPHA,
+                                                    D3DBLEND_INVSRCALPHA, D3DTOP_MODULATE},
+                                         ColourCase{"Additive", kParticleBillboard | kParticleAdditive, 0x7F7F3F00,
+                                                    0.5f, D3DBLEND_ONE, D3DBLEND_ONE, D3DTOP_DISABLE}),
                          [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
 // A billboard's quad, through its world matrix and the view, keeps the same
@@ -344,7 +344,7 @@ TEST_F(PlaybackTest, RectangleBirthsStayWithinTheirExtents)
 {
     SimpleEffect fx(50, 10);
     fx.emission.shape = kShapeRectangle;
-    SetConstant(fx.emission.curves[EC_SIZE], 1);    // x: 2 x 64 wide
+    SetConstant(fx.emission.curves[EC_SIZE], 1);     // x: 2 x 64 wide
     SetConstant(fx.emission.curves[EC_DEPTH], 0.5f); // z: 0.5 x 64 deep
     fx.emission.extentX = 2;
     const auto effect = Started(fx.File());

@@ -46,9 +46,9 @@ TEST_F(AnimatedPictureTest, ContainsPointIsStrictlyInsideTheRectangle)
         bool inside;
     };
     const Point points[] = {
-        {10, 40, false},  {110, 40, false}, {50, 20, false}, {50, 70, false}, // the border
-        {11, 21, true},   {109, 69, true},  {60, 45, true},                   // just inside
-        {9, 40, false},   {111, 40, false}, {50, 71, false},                  // outside
+        {10, 40, false}, {110, 40, false}, {50, 20, false}, {50, 70, false}, // the border
+        {11, 21, true},  {109, 69, true},  {60, 45, true},                   // just inside
+        {9, 40, false},  {111, 40, false}, {50, 71, false},                  // outside
     };
     for (const Point& p : points)
         EXPECT_EQ(ContainsAt(entry, p.x, p.y), p.inside) << p.x << ", " << p.y;

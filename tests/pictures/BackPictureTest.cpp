@@ -84,10 +84,10 @@ struct DrawCase {
 const DrawCase drawCases[] = {
     {"Draw", [](CGBackPicture& p, const CGTexture* t) { p.Draw(t); }, TRUE, D3DTOP_MODULATE, D3DTA_DIFFUSE,
      D3DTOP_SELECTARG1, D3DTA_TEXTURE, false},
-    {"DrawTinted", [](CGBackPicture& p, const CGTexture* t) { p.DrawTinted(t, 0xFF123456); }, FALSE,
-     D3DTOP_MODULATE, D3DTA_TFACTOR, 0, 0, true},
-    {"DrawFaded", [](CGBackPicture& p, const CGTexture* t) { p.DrawFaded(t, 0x7F123456); }, TRUE,
-     D3DTOP_SELECTARG1, 0, D3DTOP_SELECTARG1, D3DTA_TFACTOR, true},
+    {"DrawTinted", [](CGBackPicture& p, const CGTexture* t) { p.DrawTinted(t, 0xFF123456); }, FALSE, D3DTOP_MODULATE,
+     D3DTA_TFACTOR, 0, 0, true},
+    {"DrawFaded", [](CGBackPicture& p, const CGTexture* t) { p.DrawFaded(t, 0x7F123456); }, TRUE, D3DTOP_SELECTARG1, 0,
+     D3DTOP_SELECTARG1, D3DTA_TFACTOR, true},
 };
 
 TEST_F(BackPictureTest, EachDrawSetsItsRenderStates)

@@ -73,9 +73,16 @@ TEST_F(LogoTest, TheLogoFadesInHoldsFadesOutAndEnds)
     CGLogoScreen logo;
     GiveTexture(logo, 1.0f);
     ExpectMoments(*this, logo, &CGLogoScreen::Step,
-                  {{0, 1, 0x00FFFFFF}, {399, 1, 0x00FFFFFF}, {400, 1, 0x00FFFFFF}, {1000, 1, 0x7FFFFFFF},
-                   {1600, 1, 0xFFFFFFFF}, {3599, 1, 0xFFFFFFFF}, {4799, 1, 0x01FFFFFF}, {5000, 1, 0x00FFFFFF},
-                   {5399, 1, 0x00FFFFFF}, {5400, 0, std::nullopt}});
+                  {{0, 1, 0x00FFFFFF},
+                   {399, 1, 0x00FFFFFF},
+                   {400, 1, 0x00FFFFFF},
+                   {1000, 1, 0x7FFFFFFF},
+                   {1600, 1, 0xFFFFFFFF},
+                   {3599, 1, 0xFFFFFFFF},
+                   {4799, 1, 0x01FFFFFF},
+                   {5000, 1, 0x00FFFFFF},
+                   {5399, 1, 0x00FFFFFF},
+                   {5400, 0, std::nullopt}});
 }
 
 TEST_F(LogoTest, TheBackgroundFadesInFromBlackAndOutToBlack)
@@ -83,11 +90,19 @@ TEST_F(LogoTest, TheBackgroundFadesInFromBlackAndOutToBlack)
     CGLogoBackGround background;
     GiveTexture(background, 0.5f);
     ExpectMoments(*this, background, &CGLogoBackGround::FadeIn,
-                  {{0, 1, 0xFF000000}, {999, 1, 0xFF000000}, {1500, 1, 0xFF7F7F7F}, {2000, 1, 0xFFFFFFFF},
-                   {2499, 1, 0xFFFFFFFF}, {2500, 0, 0xFFFFFFFF}});
+                  {{0, 1, 0xFF000000},
+                   {999, 1, 0xFF000000},
+                   {1500, 1, 0xFF7F7F7F},
+                   {2000, 1, 0xFFFFFFFF},
+                   {2499, 1, 0xFFFFFFFF},
+                   {2500, 0, 0xFFFFFFFF}});
     ExpectMoments(*this, background, &CGLogoBackGround::FadeOut,
-                  {{0, 1, 0xFFFFFFFF}, {999, 1, 0xFFFFFFFF}, {1500, 1, 0xFF808080}, {2000, 1, 0xFF000000},
-                   {2999, 1, 0xFF000000}, {3000, 0, 0xFF000000}});
+                  {{0, 1, 0xFFFFFFFF},
+                   {999, 1, 0xFFFFFFFF},
+                   {1500, 1, 0xFF808080},
+                   {2000, 1, 0xFF000000},
+                   {2999, 1, 0xFF000000},
+                   {3000, 0, 0xFF000000}});
 }
 
 TEST_F(LogoTest, WithoutAPictureEveryStepEndsAtOnceAndDrawsNothing)

@@ -56,9 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     ControllerKeys, ButtonKeys,
     testing::Values(ButtonCase{"AIsEnter", PadButton::A, VK_RETURN}, ButtonCase{"BIsEscape", PadButton::B, VK_ESCAPE},
                     ButtonCase{"XIsSpace", PadButton::X, VK_SPACE}, ButtonCase{"YIsM", PadButton::Y, 'M'},
-                    ButtonCase{"StartIsEscape", PadButton::Start, VK_ESCAPE},
-                    ButtonCase{"PadUp", PadButton::Up, VK_UP}, ButtonCase{"PadDown", PadButton::Down, VK_DOWN},
-                    ButtonCase{"PadLeft", PadButton::Left, VK_LEFT},
+                    ButtonCase{"StartIsEscape", PadButton::Start, VK_ESCAPE}, ButtonCase{"PadUp", PadButton::Up, VK_UP},
+                    ButtonCase{"PadDown", PadButton::Down, VK_DOWN}, ButtonCase{"PadLeft", PadButton::Left, VK_LEFT},
                     ButtonCase{"PadRight", PadButton::Right, VK_RIGHT}),
     [](const testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 

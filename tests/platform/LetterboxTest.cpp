@@ -23,16 +23,15 @@ TEST_P(FitAspectTest, CentresTheLargestFittingRectangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Letterbox, FitAspectTest,
-    testing::Values(
-        FitCase{640, 480, 640, 480, {0, 0, 640, 480}},        // same size
-        FitCase{1920, 1080, 640, 480, {240, 0, 1440, 1080}},  // bars left and right
-        FitCase{1280, 1024, 800, 600, {0, 32, 1280, 960}},    // bars above and below
-        FitCase{2560, 1440, 1280, 1024, {380, 0, 1800, 1440}}),
-    [](const testing::TestParamInfo<FitCase>& info) {
-        const FitCase& c = info.param;
-        return std::to_string(c.innerWidth) + "x" + std::to_string(c.innerHeight) + "_in_" +
-               std::to_string(c.outerWidth) + "x" + std::to_string(c.outerHeight);
-    });
+                         testing::Values(FitCase{640, 480, 640, 480, {0, 0, 640, 480}},       // same size
+                                         FitCase{1920, 1080, 640, 480, {240, 0, 1440, 1080}}, // bars left and right
+                                         FitCase{1280, 1024, 800, 600, {0, 32, 1280, 960}},   // bars above and below
+                                         FitCase{2560, 1440, 1280, 1024, {380, 0, 1800, 1440}}),
+                         [](const testing::TestParamInfo<FitCase>& info) {
+                             const FitCase& c = info.param;
+                             return std::to_string(c.innerWidth) + "x" + std::to_string(c.innerHeight) + "_in_" +
+                                    std::to_string(c.outerWidth) + "x" + std::to_string(c.outerHeight);
+                         });
 
 TEST(WindowToBackBuffer, MapsThroughTheScaling)
 {
@@ -127,12 +126,12 @@ TEST_P(HiDpiMapping, TheCursorIsPutWhereItsPixelIsShown)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Letterbox, HiDpiMapping,
-    testing::Values(ScaleCase{"Plain", {800, 600, 800, 600}}, ScaleCase{"Double", {800, 600, 1600, 1200}},
-                    ScaleCase{"OneAndAHalfWide", {1280, 720, 1920, 1080}},
-                    ScaleCase{"DoubleSmallWindow", {320, 240, 640, 480}}),
-    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Letterbox, HiDpiMapping,
+                         testing::Values(ScaleCase{"Plain", {800, 600, 800, 600}},
+                                         ScaleCase{"Double", {800, 600, 1600, 1200}},
+                                         ScaleCase{"OneAndAHalfWide", {1280, 720, 1920, 1080}},
+                                         ScaleCase{"DoubleSmallWindow", {320, 240, 640, 480}}),
+                         [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 TEST(HiDpiMapping, ADoubleDensityWindowMapsItsPointsOntoTheBackBuffer)
 {

@@ -129,9 +129,8 @@ TEST_F(MessagesTest, PeekWithoutRemovalLeavesTheMessage)
 TEST_F(MessagesTest, MessageBoxesGoToTheRecorder)
 {
     std::vector<std::pair<std::string, std::string>> boxes;
-    SetMessageBoxHandler([&](const std::string& text, const std::string& caption) {
-        boxes.emplace_back(text, caption);
-    });
+    SetMessageBoxHandler(
+        [&](const std::string& text, const std::string& caption) { boxes.emplace_back(text, caption); });
     EXPECT_EQ(MessageBox(window, "DirectX not installed", "Message", MB_OK), IDOK);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].first, "DirectX not installed");

@@ -90,15 +90,12 @@ TEST_P(X11WindowManagerTest, BelievesOnlyAClaimItsWindowAnswers)
     const Window manager = MakeWindow();
     const Window other = MakeWindow();
     switch (GetParam().claim) {
-    case Claim::Nothing:
-        break;
+    case Claim::Nothing: break;
     case Claim::Answered:
         Name(root, manager);
         Name(manager, manager);
         break;
-    case Claim::Unanswered:
-        Name(root, manager);
-        break;
+    case Claim::Unanswered: Name(root, manager); break;
     case Claim::OfAGoneWindow:
         Name(root, manager);
         Name(manager, manager);

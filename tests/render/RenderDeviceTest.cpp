@@ -84,20 +84,19 @@ TEST_P(DisplayModeList, AdmitsOneFormatAndTheFourSizes)
 
 INSTANTIATE_TEST_SUITE_P(
     RenderDevice, DisplayModeList,
-    testing::Values(
-        ModeListCase{"XRGBPreferredOverARGB",
-                     {Mode(640, 480, 60, D3DFMT_A8R8G8B8), Mode(800, 600, 60, D3DFMT_X8R8G8B8)},
-                     {Mode(800, 600, 60)}},
-        ModeListCase{"ARGBWhenNoXRGB",
-                     {Mode(640, 480, 60, D3DFMT_R5G6B5), Mode(1024, 768, 70, D3DFMT_A8R8G8B8)},
-                     {Mode(1024, 768, 70, D3DFMT_A8R8G8B8)}},
-        ModeListCase{"NeitherFormatGivesNothing", {Mode(640, 480, 60, D3DFMT_R5G6B5)}, {}},
-        ModeListCase{"RefreshBelowSixtyLeftOutZeroAdmitted",
-                     {Mode(640, 480, 56), Mode(640, 480, 0), Mode(640, 480, 85)},
-                     {Mode(640, 480, 0), Mode(640, 480, 85)}},
-        ModeListCase{"OtherSizesNeverAdmittedOrderKept",
-                     {Mode(1280, 1024, 60), Mode(1280, 960, 60), Mode(1152, 864, 60), Mode(640, 480, 60)},
-                     {Mode(1280, 1024, 60), Mode(640, 480, 60)}}),
+    testing::Values(ModeListCase{"XRGBPreferredOverARGB",
+                                 {Mode(640, 480, 60, D3DFMT_A8R8G8B8), Mode(800, 600, 60, D3DFMT_X8R8G8B8)},
+                                 {Mode(800, 600, 60)}},
+                    ModeListCase{"ARGBWhenNoXRGB",
+                                 {Mode(640, 480, 60, D3DFMT_R5G6B5), Mode(1024, 768, 70, D3DFMT_A8R8G8B8)},
+                                 {Mode(1024, 768, 70, D3DFMT_A8R8G8B8)}},
+                    ModeListCase{"NeitherFormatGivesNothing", {Mode(640, 480, 60, D3DFMT_R5G6B5)}, {}},
+                    ModeListCase{"RefreshBelowSixtyLeftOutZeroAdmitted",
+                                 {Mode(640, 480, 56), Mode(640, 480, 0), Mode(640, 480, 85)},
+                                 {Mode(640, 480, 0), Mode(640, 480, 85)}},
+                    ModeListCase{"OtherSizesNeverAdmittedOrderKept",
+                                 {Mode(1280, 1024, 60), Mode(1280, 960, 60), Mode(1152, 864, 60), Mode(640, 480, 60)},
+                                 {Mode(1280, 1024, 60), Mode(640, 480, 60)}}),
     [](const testing::TestParamInfo<ModeListCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RenderDeviceTest, CreationTriesHardwareThenSoftwareAnd24BitThen16BitDepth)
@@ -364,12 +363,11 @@ TEST_P(RenderErrorBox, NamesTheErrorInItsBox)
     renderStatus = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RenderDevice, RenderErrorBox,
-    testing::Values(ErrorBoxCase{0x8007000E, "Direct3D Error E_OUTOFMEMORY\n"},
-                    ErrorBoxCase{0x88760868, "Direct3D Error D3DERR_DEVICELOST\n"},
-                    ErrorBoxCase{0x8876086D, "Direct3D Error D3DERR_DRIVERINVALIDCALL\n"},
-                    ErrorBoxCase{0x88760826, "Direct3D Error D3DERR_CONFLICTINGTEXTUREPALETTE\n"},
-                    ErrorBoxCase{1, "Direct3D Error Unknown Error\n"},
-                    ErrorBoxCase{0x88760820, "Direct3D Error Unknown Error\n"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(RenderDevice, RenderErrorBox,
+                         testing::Values(ErrorBoxCase{0x8007000E, "Direct3D Error E_OUTOFMEMORY\n"},
+                                         ErrorBoxCase{0x88760868, "Direct3D Error D3DERR_DEVICELOST\n"},
+                                         ErrorBoxCase{0x8876086D, "Direct3D Error D3DERR_DRIVERINVALIDCALL\n"},
+                                         ErrorBoxCase{0x88760826, "Direct3D Error D3DERR_CONFLICTINGTEXTUREPALETTE\n"},
+                                         ErrorBoxCase{1, "Direct3D Error Unknown Error\n"},
+                                         ErrorBoxCase{0x88760820, "Direct3D Error Unknown Error\n"}),
+                         CaseName());

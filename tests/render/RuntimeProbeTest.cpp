@@ -112,12 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FileCase{"Nothing", {}, 0, "0.0"},
         FileCase{"OldDirectDraw", {{"ddraw.dll", MakeFileVersion(4, 2, 0, 95)}}, 0x00010000, "1.0"},
-        FileCase{"LetterA", {{"ddraw.dll", MakeFileVersion(4, 4, 0, 68)}, {"d3drg8x.dll", MakeFileVersion(4, 4, 0, 70)}}, 0x00030001, "3.0a"},
+        FileCase{"LetterA",
+                 {{"ddraw.dll", MakeFileVersion(4, 4, 0, 68)}, {"d3drg8x.dll", MakeFileVersion(4, 4, 0, 70)}},
+                 0x00030001,
+                 "3.0a"},
         FileCase{"EightOnMajor5", {{"ddraw.dll", MakeFileVersion(5, 1, 2258, 400)}}, 0x00080000, "8.0"},
         // Major part 5 below the major-5 minimum does not pass, however high the 4.x bar.
         FileCase{"Major5TooOld", {{"ddraw.dll", MakeFileVersion(5, 0, 0, 0)}}, 0x00070000, "7.0"},
         FileCase{"EightOneA", {{"d3d8.dll", MakeFileVersion(4, 8, 1, 901)}}, 0x00080101, "8.1a"},
-        FileCase{"EightTwo", {{"d3d8.dll", MakeFileVersion(5, 1, 2600, 881)}, {"dpnet.dll", MakeFileVersion(5, 2, 3677, 134)}}, 0x00080200, "8.2"},
+        FileCase{"EightTwo",
+                 {{"d3d8.dll", MakeFileVersion(5, 1, 2600, 881)}, {"dpnet.dll", MakeFileVersion(5, 2, 3677, 134)}},
+                 0x00080200,
+                 "8.2"},
         FileCase{"NineWhateverItsVersion", {{"d3d9.dll", 1}}, 0x00090000, "9.0"}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 

@@ -159,7 +159,8 @@ TEST_F(DefinitionStartupTest, ACacheThatNoLongerHoldsTheTextsDefinitionsIsMadeAg
 TEST_F(DefinitionStartupTest, ACacheHoldingTheTextsDefinitionsIsLeftAlone)
 {
     dir.Write("ObjectsInfo/ObjectsInfo.txt", "// the same definition\nOther  m 1.0 t t 0 class_id_1 e 0\n");
-    const std::string cache = dir.Write("ObjectsInfo/ObjectsInfo.oi", Encoded({{"OTHER", "M", 1.0f, "T", "T", 0, 1, "e", 0}}));
+    const std::string cache = dir.Write("ObjectsInfo/ObjectsInfo.oi",
+                                        Encoded({{"OTHER", "M", 1.0f, "T", "T", 0, 1, "e", 0}}));
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
     std::filesystem::last_write_time(cache, old);
     LoadObjectDefinitions();

@@ -27,15 +27,18 @@ TEST(DefinitionLineTest, LineRules)
         {"valid", validLine, DefinitionLine::Valid},
         {"two spaces between fields", "Fish  fish.xg 1.5 ice.dds none.dds 1 CLASS_ID_1 Extra 7", DefinitionLine::Valid},
         {"tab between fields", "Fish\tfish.xg 1.5 ice.dds none.dds 1 CLASS_ID_1 Extra 7", DefinitionLine::Invalid},
-        {"leading and trailing blanks", "  Fish fish.xg 1.5 ice.dds none.dds 1 CLASS_ID_1 Extra 7 \r", DefinitionLine::Valid},
+        {"leading and trailing blanks", "  Fish fish.xg 1.5 ice.dds none.dds 1 CLASS_ID_1 Extra 7 \r",
+         DefinitionLine::Valid},
         {"eight fields", "Fish fish.xg 1.5 ice.dds none.dds 1 CLASS_ID_1 Extra", DefinitionLine::Invalid},
         {"ten fields", std::string(validLine) + " more", DefinitionLine::Valid},
         {"signed numbers", "Fish fish.xg +1.5 ice.dds none.dds -1 CLASS_ID_1 Extra +7", DefinitionLine::Valid},
         {"scale not a number", "Fish fish.xg big ice.dds none.dds 1 CLASS_ID_1 Extra 7", DefinitionLine::Invalid},
         {"scale with a tail", "Fish fish.xg 1.5f ice.dds none.dds 1 CLASS_ID_1 Extra 7", DefinitionLine::Invalid},
         {"scale not finite", "Fish fish.xg nan ice.dds none.dds 1 CLASS_ID_1 Extra 7", DefinitionLine::Invalid},
-        {"transparent not an integer", "Fish fish.xg 1 ice.dds none.dds 0.5 CLASS_ID_1 Extra 7", DefinitionLine::Invalid},
-        {"number out of range", "Fish fish.xg 1 ice.dds none.dds 1 CLASS_ID_1 Extra 99999999999", DefinitionLine::Invalid},
+        {"transparent not an integer", "Fish fish.xg 1 ice.dds none.dds 0.5 CLASS_ID_1 Extra 7",
+         DefinitionLine::Invalid},
+        {"number out of range", "Fish fish.xg 1 ice.dds none.dds 1 CLASS_ID_1 Extra 99999999999",
+         DefinitionLine::Invalid},
         {"word of 255 bytes", std::string(255, 'N') + " m 1 t t 0 c e 0", DefinitionLine::Valid},
         {"word of 256 bytes", std::string(256, 'N') + " m 1 t t 0 c e 0", DefinitionLine::Invalid},
     };
@@ -79,9 +82,8 @@ protected:
     void SetUp() override
     {
         ResourceTest::SetUp();
-        SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
-            boxes.push_back(caption + ": " + text);
-        });
+        SetMessageBoxHandler(
+            [this](const std::string& text, const std::string& caption) { boxes.push_back(caption + ": " + text); });
     }
 
     std::vector<std::string> Names() const
@@ -121,7 +123,8 @@ TEST_F(DefinitionFileTest, MissingFileFailsWithoutABox)
 
 TEST_F(DefinitionFileTest, ByteFFEndsALine)
 {
-    dir.Write("defs.txt", "A m 1 t t 0 CLASS_ID_1 e 0\xFF" "B m 1 t t 0 CLASS_ID_1 e 0\xFF");
+    dir.Write("defs.txt", "A m 1 t t 0 CLASS_ID_1 e 0\xFF"
+                          "B m 1 t t 0 CLASS_ID_1 e 0\xFF");
     EXPECT_TRUE(ParseDefinitions("defs.txt"));
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
 }

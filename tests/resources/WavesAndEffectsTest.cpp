@@ -101,8 +101,14 @@ TEST_F(WaveTest, MissingPiecesGiveNoWave)
 TEST(WaveVolumeTest, VolumeIsTheIntegerPartOfScaleTimes255WithinTheByte)
 {
     const std::pair<float, int> cases[] = {
-        {0.5f, 127}, {1.0f, 255}, {0.0f, 0}, {0.999f, 254}, {0.004f, 1},
-        {2.0f, 255}, {-0.5f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0},
+        {0.5f, 127},
+        {1.0f, 255},
+        {0.0f, 0},
+        {0.999f, 254},
+        {0.004f, 1},
+        {2.0f, 255},
+        {-0.5f, 0},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
         {std::numeric_limits<float>::infinity(), 255},
     };
     for (const auto& [scale, volume] : cases)

@@ -33,8 +33,10 @@ TEST_F(WritersTest, PackedArchiveReadsBackEntryForEntry)
     std::string binary(300, '\0');
     for (std::size_t i = 0; i < binary.size(); ++i)
         binary[i] = static_cast<char>(i);
-    const std::vector<FolderFileEntry> entries{
-        {"L1.JPG", "jpeg"}, {"EMPTY", ""}, {std::string(255, 'N'), binary}, {"sub\\file.dds", "dds"}};
+    const std::vector<FolderFileEntry> entries{{"L1.JPG", "jpeg"},
+                                               {"EMPTY", ""},
+                                               {std::string(255, 'N'), binary},
+                                               {"sub\\file.dds", "dds"}};
     std::string error;
     ASSERT_TRUE(WriteFolderFile("out.ff", entries, error)) << error;
     for (int keepData : {0, 1}) {
@@ -45,7 +47,8 @@ TEST_F(WritersTest, PackedArchiveReadsBackEntryForEntry)
         for (const FolderFileEntry& entry : entries) {
             CGFile* read = archive.GetFile(entry.name);
             ASSERT_NE(read, nullptr) << entry.name;
-            EXPECT_EQ(std::string(reinterpret_cast<const char*>(read->data.get()), static_cast<std::size_t>(read->size)),
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(read->data.get()),
+                                  static_cast<std::size_t>(read->size)),
                       entry.data);
         }
     }
@@ -120,20 +123,13 @@ struct NameCase {
 TEST(EntryPathTest, NamesLeavingTheFolderAreRefused)
 {
     const NameCase cases[] = {
-        {"L1.JPG", "L1.JPG"},
-        {"Textures\\ice.dds", "Textures/ice.dds"},
-        {"a/b/c", "a/b/c"},
-        {"..x", "..x"},
-        {"", nullptr},
-        {"/etc/passwd", nullptr},
-        {"\\abs", nullptr},
-        {"..", nullptr},
-        {"../up", nullptr},
-        {"a\\..\\..\\up", nullptr},
-        {"a/../b", nullptr},
-        {"./a", nullptr},
-        {"a//b", nullptr},
-        {"dir/", nullptr},
+        {"L1.JPG", "L1.JPG"}, {"Textures\\ice.dds", "Textures/ice.dds"},
+        {"a/b/c", "a/b/c"},   {"..x", "..x"},
+        {"", nullptr},        {"/etc/passwd", nullptr},
+        {"\\abs", nullptr},   {"..", nullptr},
+        {"../up", nullptr},   {"a\\..\\..\\up", nullptr},
+        {"a/../b", nullptr},  {"./a", nullptr},
+        {"a//b", nullptr},    {"dir/", nullptr},
     };
     for (const NameCase& test : cases) {
         fs::path relative;

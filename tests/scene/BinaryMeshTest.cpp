@@ -27,10 +27,10 @@ class BinaryMeshTest : public SceneTest {};
 TEST_F(BinaryMeshTest, WithoutKeysTheMaterialFollowsTheIndices)
 {
     Bytes file;
-    TriangleFrame(file, "ROOT").I32(0);                // keyCount 0: no key groups
-    file.U32(0x112233).U32(0x445566).U32(0x778899);    // ambient, diffuse, specular
-    file.I32(1);                                       // one child
-    TriangleFrame(file, "CHILD").I32(0).I32(0);        // no material in a child
+    TriangleFrame(file, "ROOT").I32(0);             // keyCount 0: no key groups
+    file.U32(0x112233).U32(0x445566).U32(0x778899); // ambient, diffuse, specular
+    file.I32(1);                                    // one child
+    TriangleFrame(file, "CHILD").I32(0).I32(0);     // no material in a child
 
     const auto mesh = ReadBinary(file.data);
 
@@ -53,9 +53,9 @@ TEST_F(BinaryMeshTest, ValuesAreTakenAsStored)
     Bytes file;
     TriangleFrame(file, "ROOT").I32(2);
     for (int i = 0; i < 2; ++i) {
-        file.I32(10 * i).F32(1.0f + i).F32(2.0f).F32(3.0f);        // position key
-        file.I32(10 * i).F32(0).F32(1).F32(0).F32(0.5f * i);       // rotation key
-        file.I32(10 * i).F32(2.0f).F32(1.0f).F32(1.0f + i);        // scale key
+        file.I32(10 * i).F32(1.0f + i).F32(2.0f).F32(3.0f);  // position key
+        file.I32(10 * i).F32(0).F32(1).F32(0).F32(0.5f * i); // rotation key
+        file.I32(10 * i).F32(2.0f).F32(1.0f).F32(1.0f + i);  // scale key
     }
     file.U32(0).U32(0).U32(0).I32(0);
 

@@ -68,8 +68,8 @@ std::unique_ptr<CMesh> BendingStrip()
     for (int row = 0; row <= rows; ++row)
         for (int column = 0; column <= 2; ++column) {
             const float y = 10.0f * row;
-            root->vertices.push_back({-10.0f + 10.0f * column, y, 0, 0, 0, -1, 0xFFFFFFFF, 0.5f * column,
-                                      1.0f - y / 80.0f});
+            root->vertices.push_back(
+                {-10.0f + 10.0f * column, y, 0, 0, 0, -1, 0xFFFFFFFF, 0.5f * column, 1.0f - y / 80.0f});
             SkinWeight weight{y < 40 ? "BASE" : "TIP", nullptr, 1, "", nullptr, 0};
             if (y == 40)
                 weight = {"BASE", nullptr, 0.5f, "TIP", nullptr, 0.5f};

@@ -135,8 +135,8 @@ Bytes& Bytes::Identity()
         return ::testing::AssertionFailure() << frame.name << ": vertexCount " << frame.vertexCount << " for "
                                              << frame.vertices.size() << " vertices";
     if (frame.faceCount != static_cast<int>(frame.indices.size() / 3) || frame.indices.size() % 3 != 0)
-        return ::testing::AssertionFailure() << frame.name << ": faceCount " << frame.faceCount << " for "
-                                             << frame.indices.size() << " indices";
+        return ::testing::AssertionFailure()
+               << frame.name << ": faceCount " << frame.faceCount << " for " << frame.indices.size() << " indices";
     for (std::uint16_t index : frame.indices)
         if (index >= frame.vertices.size())
             return ::testing::AssertionFailure() << frame.name << ": index " << index << " past the vertices";

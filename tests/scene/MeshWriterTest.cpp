@@ -218,12 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"child_named_like_the_root", [](CMesh& m) { m.children[0]->name = "XF_FIN"; }, false, false, true},
         Refusal{"equal_vertices", [](CMesh& m) { m.vertices[1] = m.vertices[0]; }, false, false, true},
         Refusal{"scale_keys", [](CMesh& m) { m.children[0]->scaleKeys = {{}}; }, false, true, false},
-        Refusal{"too_few_rotation_keys", [](CMesh& m) { m.children[0]->rotationKeys.pop_back(); }, false, true,
-                false},
-        Refusal{"skinned_child", [](CMesh& m) {
+        Refusal{"too_few_rotation_keys", [](CMesh& m) { m.children[0]->rotationKeys.pop_back(); }, false, true, false},
+        Refusal{"skinned_child",
+                [](CMesh& m) {
                     m.children[0]->skinned = 1;
                     m.children[0]->skin.resize(3, SkinWeight{"HULL", nullptr, 1, "", nullptr, 0});
-                }, false, true, false}),
+                },
+                false, true, false}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.what); });
 
 TEST_F(MeshWriterTest, TreesDeeperThanTheReadersFollowAreRefused)

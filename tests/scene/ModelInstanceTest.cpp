@@ -85,11 +85,11 @@ TEST_P(AdvanceTimeTest, MovesAtTwentyFiveFramesPerSecondAndStopsAtTheClipEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, AdvanceTimeTest,
-                         testing::Values(AdvanceCase{19.0f, 20, 19, 19, 19.0f},   // 19.5 is past the end
-                                         AdvanceCase{0.0f, 40, 19, 1, 1.0f},      // one frame
-                                         AdvanceCase{2.0f, 22, 19, 3, 2.55f},     // rounds to nearest
+                         testing::Values(AdvanceCase{19.0f, 20, 19, 19, 19.0f}, // 19.5 is past the end
+                                         AdvanceCase{0.0f, 40, 19, 1, 1.0f},    // one frame
+                                         AdvanceCase{2.0f, 22, 19, 3, 2.55f},   // rounds to nearest
                                          AdvanceCase{2.0f, 18, 19, 2, 2.45f},
-                                         AdvanceCase{18.9f, 0, 19, 19, 18.9f},    // frozen world
+                                         AdvanceCase{18.9f, 0, 19, 19, 18.9f},     // frozen world
                                          AdvanceCase{5.0f, 1000, 100, 30, 30.0f}), // a whole second
                          CaseName());
 

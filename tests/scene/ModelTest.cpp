@@ -59,8 +59,8 @@ D3DXMATRIX Translation(float x, float y, float z)
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             if (std::abs(actual.m[r][c] - expected.m[r][c]) > 1e-4f)
-                return ::testing::AssertionFailure() << "differs at " << r << "," << c << ": " << actual.m[r][c]
-                                                     << " for " << expected.m[r][c];
+                return ::testing::AssertionFailure()
+                       << "differs at " << r << "," << c << ": " << actual.m[r][c] << " for " << expected.m[r][c];
     return ::testing::AssertionSuccess();
 }
 

@@ -26,7 +26,10 @@ protected:
 
     GraphicsRecorder& Recorder() { return GetGraphicsRecorder(); }
     // Writes a file under the working folder and returns its full path.
-    std::string Write(const std::string& relative, const std::string& contents) { return dir.Write(relative, contents); }
+    std::string Write(const std::string& relative, const std::string& contents)
+    {
+        return dir.Write(relative, contents);
+    }
 
     // A mesh read by one of the readers from a file holding `contents`.
     std::unique_ptr<CMesh> ReadText(const std::string& contents, bool* loaded = nullptr);

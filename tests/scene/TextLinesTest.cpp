@@ -27,23 +27,20 @@ struct LineCase {
 
 class TextLinesTest : public testing::TestWithParam<LineCase> {};
 
-TEST_P(TextLinesTest, SplitsAndCleansLines)
-{
-    EXPECT_EQ(AllLines(GetParam().text), GetParam().lines);
-}
+TEST_P(TextLinesTest, SplitsAndCleansLines) { EXPECT_EQ(AllLines(GetParam().text), GetParam().lines); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, TextLinesTest,
-    testing::Values(
-        LineCase{"a final newline gives one more empty line", "a\nb\n", {"a", "b", ""}},
-        LineCase{"no final newline", "a\nb", {"a", "b"}},
-        LineCase{"empty file gives one empty line", "", {""}},
-        LineCase{"leading blanks dropped", " \t x", {"x"}},
-        LineCase{"tabs become spaces and runs become one", "a\t\tb  \t c", {"a b c"}},
-        LineCase{"trailing blank kept once", "a  ", {"a "}},
-        LineCase{"byte 0xFF ends a line", std::string("a\xFF") + "b", {"a", "b"}},
-        LineCase{"long lines are cut after 1024 bytes", std::string(1030, 'x'),
-                 {std::string(1024, 'x'), std::string(6, 'x')}}),
+    testing::Values(LineCase{"a final newline gives one more empty line", "a\nb\n", {"a", "b", ""}},
+                    LineCase{"no final newline", "a\nb", {"a", "b"}},
+                    LineCase{"empty file gives one empty line", "", {""}},
+                    LineCase{"leading blanks dropped", " \t x", {"x"}},
+                    LineCase{"tabs become spaces and runs become one", "a\t\tb  \t c", {"a b c"}},
+                    LineCase{"trailing blank kept once", "a  ", {"a "}},
+                    LineCase{"byte 0xFF ends a line", std::string("a\xFF") + "b", {"a", "b"}},
+                    LineCase{"long lines are cut after 1024 bytes",
+                             std::string(1030, 'x'),
+                             {std::string(1024, 'x'), std::string(6, 'x')}}),
     [](const testing::TestParamInfo<LineCase>& info) {
         std::string name = info.param.what;
         for (char& c : name)

@@ -322,9 +322,9 @@ TEST_P(TextMeshEndInTrianglesTest, KeepsAConsistentFrame)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TextMeshEndInTrianglesTest,
-    testing::Values(EndInTriangles{"OneOfTwo", {"0 1 2 0 1 2 0 0 0 0 0", "2 1 0 2 1 0 0 0 0 0 0"}, 1, 1, 3},
-                    EndInTriangles{"AfterABadCorner", {"0 1 2 0 1 2 0 0 0 0 0", "0 1 7 0 1 2 0 0 0 0 0", "0 1 2"}, 2, 0,
-                                   0}),
+    testing::Values(
+        EndInTriangles{"OneOfTwo", {"0 1 2 0 1 2 0 0 0 0 0", "2 1 0 2 1 0 0 0 0 0 0"}, 1, 1, 3},
+        EndInTriangles{"AfterABadCorner", {"0 1 2 0 1 2 0 0 0 0 0", "0 1 7 0 1 2 0 0 0 0 0", "0 1 2"}, 2, 0, 0}),
     [](const testing::TestParamInfo<EndInTriangles>& info) { return std::string(info.param.what); });
 
 TEST_F(TextMeshTest, HugeCountsReadOnlyWhatTheFileHolds)

@@ -137,8 +137,7 @@ TEST_F(XFileTest, AnXfTargetAnimatesTheRoot)
 {
     XFrame root;
     root.name = "ROOTFRAME";
-    const auto mesh = ReadX(XFile(root, {XAnimation("XF_whatever", {identity}, {"0;3;1,1,1;;"},
-                                                    {"0;3;1,2,3;;"})}));
+    const auto mesh = ReadX(XFile(root, {XAnimation("XF_whatever", {identity}, {"0;3;1,1,1;;"}, {"0;3;1,2,3;;"})}));
     ASSERT_EQ(mesh->keyCount, 1);
     EXPECT_EQ(mesh->positionKeys[0], (PositionKey{0, 1, 3, 2}));
 }
@@ -158,8 +157,8 @@ TEST_F(XFileTest, QuaternionsBecomeAxisAndAngleAfterTheExchange)
     // and the quaternion whose exchanged axis is exactly (-1, 0, 0).
     const float s = std::sqrt(0.5f);
     const std::string quarter = "0;4;" + std::to_string(2 * s) + ",0," + std::to_string(2 * s) + ",0;;";
-    const auto mesh = ReadX(XFile(root, {XAnimation("XF_ROOT", {quarter, "1;4;0,-1,0,0;;"}, {},
-                                                    {"0;3;0,0,0;;", "1;3;0,0,0;;"})}));
+    const auto mesh = ReadX(
+        XFile(root, {XAnimation("XF_ROOT", {quarter, "1;4;0,-1,0,0;;"}, {}, {"0;3;0,0,0;;", "1;3;0,0,0;;"})}));
     ASSERT_EQ(mesh->rotationKeys.size(), 2u);
     const RotationKey& key = mesh->rotationKeys[0];
     EXPECT_NEAR(key.angle, std::acos(0.0f), 1e-5);
@@ -175,9 +174,9 @@ TEST_F(XFileTest, ChildAnimationsFindTheirFrameAndUnknownTargetsAreDropped)
     XFrame tail;
     tail.name = "Tail";
     root.children = {tail};
-    const auto mesh =
-        ReadX(XFile(root, {XAnimation("tail", {identity, identity}, {"0;3;2,2,2;;"}, {"0;3;1,0,0;;", "1;3;2,0,0;;"}),
-                           XAnimation("Fin", {identity}, {}, {"0;3;9,9,9;;"})}));
+    const auto mesh = ReadX(
+        XFile(root, {XAnimation("tail", {identity, identity}, {"0;3;2,2,2;;"}, {"0;3;1,0,0;;", "1;3;2,0,0;;"}),
+                     XAnimation("Fin", {identity}, {}, {"0;3;9,9,9;;"})}));
     EXPECT_EQ(mesh->keyCount, 0);
     const CMesh& tailFrame = *mesh->children.at(0);
     EXPECT_EQ(tailFrame.keyCount, 2);

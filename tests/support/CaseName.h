@@ -13,7 +13,8 @@ inline std::string CaseNameOf(const std::string& printed)
     std::string name;
     for (std::size_t i = 0; i < printed.size(); ++i) {
         const auto c = static_cast<unsigned char>(printed[i]);
-        const bool minus = c == '-' && i + 1 < printed.size() && std::isdigit(static_cast<unsigned char>(printed[i + 1]));
+        const bool minus = c == '-' && i + 1 < printed.size() &&
+                           std::isdigit(static_cast<unsigned char>(printed[i + 1]));
         if (std::isalnum(c)) {
             name += static_cast<char>(c);
         } else if (minus) {

@@ -63,8 +63,8 @@ inline ::testing::AssertionResult MatchesGoldenImage(const std::vector<std::uint
                                                      const std::string& path, int tolerance = 6)
 {
     if (argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-        return ::testing::AssertionFailure() << "picture holds " << argb.size() << " pixels, not " << width << "x"
-                                             << height;
+        return ::testing::AssertionFailure()
+               << "picture holds " << argb.size() << " pixels, not " << width << "x" << height;
     const auto channel = [](std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
     std::vector<unsigned char> rgb;
     for (std::uint32_t pixel : argb)
@@ -79,7 +79,8 @@ inline ::testing::AssertionResult MatchesGoldenImage(const std::vector<std::uint
     int w = 0, h = 0, channels = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> golden(stbi_load(path.c_str(), &w, &h, &channels, 3), stbi_image_free);
     if (!golden)
-        return ::testing::AssertionFailure() << "no golden picture " << path << " (FLOEBOUND_UPDATE_GOLDEN=1 writes it)";
+        return ::testing::AssertionFailure()
+               << "no golden picture " << path << " (FLOEBOUND_UPDATE_GOLDEN=1 writes it)";
     if (w != width || h != height)
         return ::testing::AssertionFailure() << "golden picture " << path << " is " << w << "x" << h;
     std::size_t differing = 0;

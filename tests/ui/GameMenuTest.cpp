@@ -104,12 +104,9 @@ struct AnswerKeyCase {
 };
 
 const AnswerKeyCase answerKeyCases[] = {
-    {ANSWER_NO, true, ANSWER_YES, true},
-    {ANSWER_YES, true, ANSWER_YES, false},
-    {ANSWER_YES, false, ANSWER_NO, true},
-    {ANSWER_NO, false, ANSWER_NO, false},
-    {ANSWER_NONE, true, ANSWER_NONE, false},
-    {ANSWER_NONE, false, ANSWER_NONE, false},
+    {ANSWER_NO, true, ANSWER_YES, true},     {ANSWER_YES, true, ANSWER_YES, false},
+    {ANSWER_YES, false, ANSWER_NO, true},    {ANSWER_NO, false, ANSWER_NO, false},
+    {ANSWER_NONE, true, ANSWER_NONE, false}, {ANSWER_NONE, false, ANSWER_NONE, false},
 };
 
 TEST_F(GameMenuTest, LeftAndRightMoveBetweenTheAnswers)

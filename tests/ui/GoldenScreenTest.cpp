@@ -46,8 +46,8 @@ protected:
     {
         GlScreenTest::SetUp();
         // The glyphs the widgets look up in the texture map.
-        const std::string glyphs[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "12", "13", "_",
-                                      "A", "H", "S", "U"};
+        const std::string glyphs[] = {"0", "1",  "2",  "3", "4", "5", "6", "7", "8",
+                                      "9", "12", "13", "_", "A", "H", "S", "U"};
         int seed = 0;
         for (const std::string& glyph : glyphs) {
             const auto colour = std::uint16_t(0x0FFF - 0x0111 * (seed % 8));

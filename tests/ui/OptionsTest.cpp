@@ -82,11 +82,11 @@ struct StepCase {
 };
 
 const StepCase stepCases[] = {
-    {CGOptions::MODE_ROW, 0, 0, 0, false},  {CGOptions::MODE_ROW, 0, 1, 1, true},
-    {CGOptions::MODE_ROW, 2, 1, 2, false},  {CGOptions::DETAIL_ROW, 2, 1, 2, false},
-    {CGOptions::DETAIL_ROW, 1, 0, 0, true}, {CGOptions::MUSIC_ROW, 0, 0, 0, false},
+    {CGOptions::MODE_ROW, 0, 0, 0, false},    {CGOptions::MODE_ROW, 0, 1, 1, true},
+    {CGOptions::MODE_ROW, 2, 1, 2, false},    {CGOptions::DETAIL_ROW, 2, 1, 2, false},
+    {CGOptions::DETAIL_ROW, 1, 0, 0, true},   {CGOptions::MUSIC_ROW, 0, 0, 0, false},
     {CGOptions::MUSIC_ROW, 10, 1, 10, false}, {CGOptions::MUSIC_ROW, 4, 1, 5, true},
-    {CGOptions::SOUND_ROW, 0, 0, 0, false}, {CGOptions::SOUND_ROW, 9, 1, 10, true},
+    {CGOptions::SOUND_ROW, 0, 0, 0, false},   {CGOptions::SOUND_ROW, 9, 1, 10, true},
 };
 
 int& ValueOf(CGOptions& options, int row)

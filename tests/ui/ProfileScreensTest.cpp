@@ -23,9 +23,8 @@ protected:
         // texture archive; the icons answer the mouse over their opaque
         // texels only, here all but a transparent top row.
         const std::string icon = A4R4G4B4Dds(8, 8, [](int, int y) { return y == 0 ? 0 : 15; });
-        ASSERT_TRUE(OpenTextureArchive(dir / "textures.ff", {{"DEL_ICON.DDS", icon},
-                                                              {"DEL_ICON2.DDS", icon},
-                                                              {"CURSOR.DDS", icon}}));
+        ASSERT_TRUE(OpenTextureArchive(dir / "textures.ff",
+                                       {{"DEL_ICON.DDS", icon}, {"DEL_ICON2.DDS", icon}, {"CURSOR.DDS", icon}}));
         const std::int32_t bob[5] = {2, 15, 2, 0, 0};
         CreateProfile(1, bob);
         SelectProfile(1);
@@ -66,7 +65,7 @@ struct LetterCase {
 };
 
 const LetterCase letterCases[] = {
-    {26, true, 0}, // Z up gives the blank
+    {26, true, 0},  // Z up gives the blank
     {0, false, 26}, // the blank down gives Z
     {0, true, 1},
     {13, false, 12},
@@ -300,7 +299,10 @@ struct MoveCase {
 };
 
 const MoveCase moveCases[] = {
-    {0, true, 0, false}, {7, false, 7, false}, {3, true, 2, true}, {3, false, 4, true},
+    {0, true, 0, false},
+    {7, false, 7, false},
+    {3, true, 2, true},
+    {3, false, 4, true},
 };
 
 TEST_F(ProfileScreensTest, UpAndDownMoveBetweenSlotsOntoTheNames)

@@ -10,7 +10,6 @@
 #include "ui/InterfaceSounds.h"
 #include "ui/ScreenSet.h"
 
-
 namespace {
 
 std::vector<std::string> playedSounds;
@@ -18,9 +17,9 @@ std::vector<std::string> playedSounds;
 void RecordSound(const char* name) { playedSounds.emplace_back(name); }
 
 const char* const screenTextureNames[] = {
-    "MAINMENU.DDS", "MAINMENU2.DDS", "GAMEMENU.DDS", "GAMEMENU2.DDS", "AREYOU.DDS",     "AREYOU2.DDS",
-    "OPTIONS.DDS",  "OPTIONS2.DDS",  "SLIDER.DDS",   "DIFLEVEL.DDS", "DIFLEVEL2.DDS",  "HISCORES.DDS",
-    "USERHELP.DDS", "11.DDS",        "12.DDS",       "13.DDS",       "_.DDS",
+    "MAINMENU.DDS", "MAINMENU2.DDS", "GAMEMENU.DDS", "GAMEMENU2.DDS", "AREYOU.DDS",    "AREYOU2.DDS",
+    "OPTIONS.DDS",  "OPTIONS2.DDS",  "SLIDER.DDS",   "DIFLEVEL.DDS",  "DIFLEVEL2.DDS", "HISCORES.DDS",
+    "USERHELP.DDS", "11.DDS",        "12.DDS",       "13.DDS",        "_.DDS",
 };
 
 } // namespace

@@ -170,7 +170,7 @@ protected:
     {
         int w = 0, h = 0, channels = 0;
         std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> rgba(stbi_load(path.c_str(), &w, &h, &channels, 4),
-                                                                 &stbi_image_free);
+                                                                  &stbi_image_free);
         EXPECT_TRUE(rgba) << path;
         EXPECT_EQ(w, kWidth);
         EXPECT_EQ(h, kHeight);
@@ -210,8 +210,8 @@ TEST_F(ScreenshotNoticeTest, TheSavedPictureLeavesTheNoticeOutWhichThenShowsForT
     int topRow = 0;
     EXPECT_GT(Differing(withNotice, plain, &topRow), 200);
     EXPECT_GT(topRow, kHeight * 3 / 4);
-    EXPECT_TRUE(MatchesGoldenImage(std::vector<std::uint32_t>(withNotice.begin(), withNotice.end()),
-                                                 kWidth, kHeight, UI_GOLDEN_DIR "/screen_screenshot_notice.png", 10));
+    EXPECT_TRUE(MatchesGoldenImage(std::vector<std::uint32_t>(withNotice.begin(), withNotice.end()), kWidth, kHeight,
+                                   UI_GOLDEN_DIR "/screen_screenshot_notice.png", 10));
     EXPECT_EQ(Differing(Frame(5000 + CGScreenshotNotice::kShownFor - 1), withNotice), 0);
     EXPECT_EQ(Differing(Frame(5000 + CGScreenshotNotice::kShownFor), plain), 0);
 

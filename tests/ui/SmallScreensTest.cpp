@@ -24,10 +24,10 @@ protected:
         AddScreenTextures();
         const std::string opaque = A4R4G4B4Dds(8, 8, [](int, int) { return 15; });
         ASSERT_TRUE(OpenTextureArchive(dir / "textures.ff", {{"MAP.DDS", opaque},
-                                                              {"MOUSECURSOR.DDS", opaque},
-                                                              {"DEL_ICON.DDS", opaque},
-                                                              {"DEL_ICON2.DDS", opaque},
-                                                              {"CURSOR.DDS", opaque}}));
+                                                             {"MOUSECURSOR.DDS", opaque},
+                                                             {"DEL_ICON.DDS", opaque},
+                                                             {"DEL_ICON2.DDS", opaque},
+                                                             {"CURSOR.DDS", opaque}}));
         LayoutMinimap();
         LayoutScreenSet();
         TakeDraws();
@@ -113,7 +113,7 @@ TEST_F(SmallScreensTest, TheMinimapShowsFishCellsWithBoardRowZeroAtTheBottom)
 
 TEST_F(SmallScreensTest, TheMinimapRemakesTheFrameAndEveryDotAfterALostDevice)
 {
-    const auto every = [](const CGBackPicture (&dots)[CGMap::kCells], bool made) {
+    const auto every = [](const CGBackPicture(&dots)[CGMap::kCells], bool made) {
         return std::all_of(std::begin(dots), std::end(dots),
                            [made](const CGBackPicture& dot) { return dot.HasVertexBuffer() == made; });
     };

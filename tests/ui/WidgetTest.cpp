@@ -93,9 +93,11 @@ const LongCase longCases[] = {
     {"right 1234", [](CGLongNumberText& t) { t.DrawRight(1234); }, {"3:1", "4:2", "5:3", "6:4"}},
     // A minus sign has no glyph; digits beyond the seventh cell have no cell.
     {"padded -5", [](CGLongNumberText& t) { t.DrawPadded(-5); }, {"1:0", "2:0", "3:0", "4:0", "5:0", "6:5"}},
-    {"right 12345678", [](CGLongNumberText& t) { t.DrawRight(12345678); },
+    {"right 12345678",
+     [](CGLongNumberText& t) { t.DrawRight(12345678); },
      {"0:2", "1:3", "2:4", "3:5", "4:6", "5:7", "6:8"}},
-    {"left 12345678", [](CGLongNumberText& t) { t.DrawLeft(12345678); },
+    {"left 12345678",
+     [](CGLongNumberText& t) { t.DrawLeft(12345678); },
      {"0:1", "1:2", "2:3", "3:4", "4:5", "5:6", "6:7"}},
 };
 

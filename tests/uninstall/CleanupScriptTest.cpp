@@ -18,7 +18,10 @@ TEST(TemporaryFolder, OnlyAnAbsoluteTmpdirCounts)
         std::optional<std::string> tmpdir;
         std::string expected;
     };
-    const Case cases[] = {{"/var/tmp/mine", "/var/tmp/mine"}, {"relative", "/tmp"}, {"", "/tmp"}, {std::nullopt, "/tmp"}};
+    const Case cases[] = {{"/var/tmp/mine", "/var/tmp/mine"},
+                          {"relative", "/tmp"},
+                          {"", "/tmp"},
+                          {std::nullopt, "/tmp"}};
     for (const Case& c : cases) {
         const ScopedEnv tmpdir("TMPDIR", c.tmpdir);
         EXPECT_EQ(TemporaryFolder(), c.expected) << c.tmpdir.value_or("(unset)");
@@ -73,4 +76,4 @@ TEST(CleanupScript, StartedScriptRemovesUninstallerGameFolderAndItself)
     EXPECT_TRUE(fs::is_empty(parent.Path()));
 }
 
-}
+} // namespace

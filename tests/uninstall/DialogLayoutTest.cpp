@@ -34,7 +34,7 @@ TEST(DialogLayout, TemplateInPixelsForSixByThirteenUnits)
     };
     const DialogBaseUnits font{6, 13};
     const Case cases[] = {
-        {dialogRect, {0, 0, 401, 190}},        {uninstallButtonRect, {315, 156, 75, 23}},
+        {dialogRect, {0, 0, 401, 190}},         {uninstallButtonRect, {315, 156, 75, 23}},
         {cancelButtonRect, {230, 156, 75, 23}}, {promptRect, {195, 54, 177, 49}},
         {pictureRect, {11, 11, 167, 167}},
     };
@@ -47,4 +47,4 @@ TEST(DialogLayout, TemplateInPixelsForSixByThirteenUnits)
     }
 }
 
-}
+} // namespace

@@ -61,7 +61,8 @@ protected:
     // and D-Bus keep caches to the end of the process, which would fail it.
     int Drive(int language, const std::string& dialogKeys, const std::string& messageKeys = "")
     {
-        return RunDriver(driver, {Game() + "/Uninstall.exe", std::string(titleTexts[language]), dialogKeys, messageKeys});
+        return RunDriver(driver,
+                         {Game() + "/Uninstall.exe", std::string(titleTexts[language]), dialogKeys, messageKeys});
     }
 
     // Runs a driver script with `arguments` on a display of its own.
@@ -134,4 +135,4 @@ TEST_F(DialogTest, FolderThatIsNoInstallationGetsAMessageInsteadOfTheQuestion)
     EXPECT_EQ(CleanupFolders(home_.Temporary()), 0);
 }
 
-}
+} // namespace

@@ -20,8 +20,8 @@ protected:
     Installation()
     {
         for (const char* file : {"Textures/TEXTURES.ff", "Textures/LV.ff", "Sound/SOUND.ff", "Particles/Snow.par",
-                                 "OBX/OBX.ff", "ObjectsInfo/ObjectsInfo.txt", "Board/0/Boards.bd",
-                                 "Board/1/Boards.bd", "Board/2/Boards.bd", "Board/0.bm", "Credits.txt"})
+                                 "OBX/OBX.ff", "ObjectsInfo/ObjectsInfo.txt", "Board/0/Boards.bd", "Board/1/Boards.bd",
+                                 "Board/2/Boards.bd", "Board/0.bm", "Credits.txt"})
             data_.Write(file, file);
         program_ = tools_.Write("floebound", "#!/bin/sh\necho playing\n");
     }
@@ -114,15 +114,15 @@ TEST_F(Installation, UninstallKeepsAndListsExactlyTheUsersFiles)
 
     std::string output;
     EXPECT_EQ(RunUninstaller(target + "/Uninstall.exe", output), 0);
-    const std::vector<std::string> kept = {"Board/0/my level.txt", "Credits.txt", "Photos/cat.png",
-                                           "Sound/my_song.ogg", "letter.txt"};
+    const std::vector<std::string> kept = {"Board/0/my level.txt", "Credits.txt", "Photos/cat.png", "Sound/my_song.ogg",
+                                           "letter.txt"};
     EXPECT_EQ(output, RemovedMessage(LANGUAGE_ENGLISH, target, kept) + "\n");
 
     EXPECT_TRUE(WaitFor([&] { return !Exists(target + "/Uninstall.exe") && CleanupFolders(home.Temporary()) == 0; }))
         << "the clean-up script did not finish";
-    EXPECT_EQ(Snapshot(target), (std::set<std::string>{"Board", "Board/0", "Board/0/my level.txt", "Credits.txt",
-                                                       "Photos", "Photos/cat.png", "Sound", "Sound/my_song.ogg",
-                                                       "letter.txt"}));
+    EXPECT_EQ(Snapshot(target),
+              (std::set<std::string>{"Board", "Board/0", "Board/0/my level.txt", "Credits.txt", "Photos",
+                                     "Photos/cat.png", "Sound", "Sound/my_song.ogg", "letter.txt"}));
     EXPECT_EQ(Snapshot(home.Home()), homeBefore);
 }
 
@@ -168,30 +168,27 @@ void AddEntry(const std::string& folder, const std::string& installed, const std
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, UninstallerRefuses,
-    testing::Values(
-        Lookalike{"MusicAndALetter",
-                  [](const std::string& f, const std::string&, const std::string&) {
-                      for (const char* file : {"Sound/my_song.ogg", "Sound/other.mp3", "letter.txt"})
-                          WriteFile(f + "/" + file, "the user's own");
-                  }},
-        Lookalike{"HolidayPictures",
-                  [](const std::string& f, const std::string&, const std::string&) {
-                      WriteFile(f + "/Textures/holiday.jpg", "the user's own");
-                      fs::create_directory(f + "/Photos");
-                  }},
-        // A copy of the game's files, but not its record.
-        Lookalike{"CopiedGameWithoutManifest",
-                  [](const std::string& f, const std::string& i, const std::string&) {
-                      for (const char* folder : {"Textures", "Sound", "Board"})
-                          fs::copy(i + "/" + folder, f + "/" + folder, fs::copy_options::recursive);
-                      fs::copy_file(i + "/floebound", f + "/floebound");
-                  }},
-        Lookalike{"ManifestClimbingOut",
-                  [](const std::string& f, const std::string& i, const std::string&) {
-                      AddEntry(f, i, "../outside.txt");
-                  }},
-        Lookalike{"ManifestWithAnAbsolutePath",
-                  [](const std::string& f, const std::string& i, const std::string& o) { AddEntry(f, i, o); }}),
+    testing::Values(Lookalike{"MusicAndALetter",
+                              [](const std::string& f, const std::string&, const std::string&) {
+                                  for (const char* file : {"Sound/my_song.ogg", "Sound/other.mp3", "letter.txt"})
+                                      WriteFile(f + "/" + file, "the user's own");
+                              }},
+                    Lookalike{"HolidayPictures",
+                              [](const std::string& f, const std::string&, const std::string&) {
+                                  WriteFile(f + "/Textures/holiday.jpg", "the user's own");
+                                  fs::create_directory(f + "/Photos");
+                              }},
+                    // A copy of the game's files, but not its record.
+                    Lookalike{"CopiedGameWithoutManifest",
+                              [](const std::string& f, const std::string& i, const std::string&) {
+                                  for (const char* folder : {"Textures", "Sound", "Board"})
+                                      fs::copy(i + "/" + folder, f + "/" + folder, fs::copy_options::recursive);
+                                  fs::copy_file(i + "/floebound", f + "/floebound");
+                              }},
+                    Lookalike{"ManifestClimbingOut", [](const std::string& f, const std::string& i,
+                                                        const std::string&) { AddEntry(f, i, "../outside.txt"); }},
+                    Lookalike{"ManifestWithAnAbsolutePath", [](const std::string& f, const std::string& i,
+                                                               const std::string& o) { AddEntry(f, i, o); }}),
     [](const testing::TestParamInfo<Lookalike>& info) { return std::string(info.param.name); });
 
 struct Refusal {
@@ -241,4 +238,4 @@ INSTANTIATE_TEST_SUITE_P(
                 ""}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
-}
+} // namespace

@@ -24,10 +24,7 @@ std::string Manifest(const std::vector<std::string>& lines, size_t count)
     return text + "end " + std::to_string(count) + "\n";
 }
 
-std::string Manifest(const std::vector<std::string>& lines)
-{
-    return Manifest(lines, lines.size());
-}
+std::string Manifest(const std::vector<std::string>& lines) { return Manifest(lines, lines.size()); }
 
 TEST(ParseManifest, ReadsFoldersAndFilesInOrder)
 {
@@ -54,41 +51,35 @@ struct DamageCase {
 
 class DamagedManifest : public testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedManifest, IsRefused)
-{
-    EXPECT_FALSE(ParseManifest(GetParam().text)) << GetParam().text;
-}
+TEST_P(DamagedManifest, IsRefused) { EXPECT_FALSE(ParseManifest(GetParam().text)) << GetParam().text; }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DamagedManifest,
-    testing::Values(
-        DamageCase{"Empty", ""},
-        DamageCase{"OtherHeader", "Floebound Demo install manifest 2\nend 0\n"},
-        DamageCase{"NoEnd", std::string(manifestHeader) + "\nD Board\n"},
-        DamageCase{"CountTooSmall", Manifest({"D Board", "D Sound"}, 1)},
-        DamageCase{"CountTooLarge", Manifest({"D Board"}, 2)},
-        DamageCase{"CountWithLeadingZero", std::string(manifestHeader) + "\nD Board\nend 01\n"},
-        DamageCase{"LastLineUnended", Manifest({"D Board"}).substr(0, Manifest({"D Board"}).size() - 1)},
-        DamageCase{"LineAfterEnd", Manifest({"D Board"}) + "D Sound\n"},
-        DamageCase{"UnknownKind", Manifest({"X Board"})},
-        DamageCase{"KindOnly", Manifest({"D"})},
-        DamageCase{"ClimbsOut", Manifest({"F 1 " + hash + " ../x"})},
-        DamageCase{"ClimbsOutOnTheWay", Manifest({"D Board", "F 1 " + hash + " Board/../../x"})},
-        DamageCase{"AbsolutePath", Manifest({"F 1 " + hash + " /etc/passwd"})},
-        DamageCase{"EmptyPath", Manifest({"F 1 " + hash + " "})},
-        DamageCase{"EmptyComponent", Manifest({"D Board", "F 1 " + hash + " Board//x"})},
-        DamageCase{"DotComponent", Manifest({"F 1 " + hash + " ./x"})},
-        DamageCase{"TrailingSlash", Manifest({"D Board/"})},
-        DamageCase{"FolderNotListed", Manifest({"F 1 " + hash + " Board/x"})},
-        DamageCase{"ListedTwice", Manifest({"F 1 " + hash + " x", "F 1 " + hash + " x"})},
-        DamageCase{"NamesTheUninstaller", Manifest({"F 1 " + hash + " uninstall.EXE"})},
-        DamageCase{"NamesItself", Manifest({"F 1 " + hash + " Uninstall.manifest"})},
-        DamageCase{"HashTooShort", Manifest({"F 1 " + hash.substr(1) + " x"})},
-        DamageCase{"HashUpperCase", Manifest({"F 1 " + std::string(64, 'A') + " x"})},
-        DamageCase{"SizeNegative", Manifest({"F -1 " + hash + " x"})},
-        DamageCase{"SizeWithLeadingZero", Manifest({"F 01 " + hash + " x"})},
-        DamageCase{"SizeTooLarge", Manifest({"F 18446744073709551616 " + hash + " x"})},
-        DamageCase{"NulInPath", Manifest({"F 1 " + hash + " x" + std::string(1, '\0') + "y"})}),
+    testing::Values(DamageCase{"Empty", ""}, DamageCase{"OtherHeader", "Floebound Demo install manifest 2\nend 0\n"},
+                    DamageCase{"NoEnd", std::string(manifestHeader) + "\nD Board\n"},
+                    DamageCase{"CountTooSmall", Manifest({"D Board", "D Sound"}, 1)},
+                    DamageCase{"CountTooLarge", Manifest({"D Board"}, 2)},
+                    DamageCase{"CountWithLeadingZero", std::string(manifestHeader) + "\nD Board\nend 01\n"},
+                    DamageCase{"LastLineUnended", Manifest({"D Board"}).substr(0, Manifest({"D Board"}).size() - 1)},
+                    DamageCase{"LineAfterEnd", Manifest({"D Board"}) + "D Sound\n"},
+                    DamageCase{"UnknownKind", Manifest({"X Board"})}, DamageCase{"KindOnly", Manifest({"D"})},
+                    DamageCase{"ClimbsOut", Manifest({"F 1 " + hash + " ../x"})},
+                    DamageCase{"ClimbsOutOnTheWay", Manifest({"D Board", "F 1 " + hash + " Board/../../x"})},
+                    DamageCase{"AbsolutePath", Manifest({"F 1 " + hash + " /etc/passwd"})},
+                    DamageCase{"EmptyPath", Manifest({"F 1 " + hash + " "})},
+                    DamageCase{"EmptyComponent", Manifest({"D Board", "F 1 " + hash + " Board//x"})},
+                    DamageCase{"DotComponent", Manifest({"F 1 " + hash + " ./x"})},
+                    DamageCase{"TrailingSlash", Manifest({"D Board/"})},
+                    DamageCase{"FolderNotListed", Manifest({"F 1 " + hash + " Board/x"})},
+                    DamageCase{"ListedTwice", Manifest({"F 1 " + hash + " x", "F 1 " + hash + " x"})},
+                    DamageCase{"NamesTheUninstaller", Manifest({"F 1 " + hash + " uninstall.EXE"})},
+                    DamageCase{"NamesItself", Manifest({"F 1 " + hash + " Uninstall.manifest"})},
+                    DamageCase{"HashTooShort", Manifest({"F 1 " + hash.substr(1) + " x"})},
+                    DamageCase{"HashUpperCase", Manifest({"F 1 " + std::string(64, 'A') + " x"})},
+                    DamageCase{"SizeNegative", Manifest({"F -1 " + hash + " x"})},
+                    DamageCase{"SizeWithLeadingZero", Manifest({"F 01 " + hash + " x"})},
+                    DamageCase{"SizeTooLarge", Manifest({"F 18446744073709551616 " + hash + " x"})},
+                    DamageCase{"NulInPath", Manifest({"F 1 " + hash + " x" + std::string(1, '\0') + "y"})}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadManifest, ReadsThePlainFileBesideTheUninstaller)
@@ -116,7 +107,11 @@ TEST(ReadManifest, RefusesWhatIsNotAPlainFileOfASaneSize)
         {"Folder", [](const std::string& p) { fs::create_directory(p); }},
         // A pipe with no writer must not block the uninstaller.
         {"Pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
-        {"Huge", [](const std::string& p) { WriteFile(p, ""); fs::resize_file(p, 64 * 1024 * 1024); }},
+        {"Huge",
+         [](const std::string& p) {
+             WriteFile(p, "");
+             fs::resize_file(p, 64 * 1024 * 1024);
+         }},
     };
     for (const Case& c : cases) {
         TempDir game;
@@ -125,4 +120,4 @@ TEST(ReadManifest, RefusesWhatIsNotAPlainFileOfASaneSize)
     }
 }
 
-}
+} // namespace

@@ -132,11 +132,12 @@ TEST_F(InstalledEntryTest, ListingShowsFilesLinksAndEmptyFoldersWithoutEnteringL
     fs::create_directories(game_ / "Board/empty");
     outside_.Write("inside.txt", "x");
     fs::create_directory_symlink(outside_.Path(), game_ / "Board/link");
-    EXPECT_EQ(ListTree(base_.Get()), (std::vector<std::string>{"Board/0/mine.txt", "Board/empty/", "Board/link", "b.txt"}));
+    EXPECT_EQ(ListTree(base_.Get()),
+              (std::vector<std::string>{"Board/0/mine.txt", "Board/empty/", "Board/link", "b.txt"}));
 
     std::vector<std::string> names;
     ASSERT_TRUE(ListFolder(base_.Get(), names));
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), (std::set<std::string>{"Board", "b.txt"}));
 }
 
-}
+} // namespace

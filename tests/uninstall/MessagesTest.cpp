@@ -37,7 +37,9 @@ TEST(RemovedMessage, ManyKeptFilesAreCountedBeyondTheLimit)
 // A name with a line break still takes one line of the list.
 TEST(RemovedMessage, ControlCharactersInNamesShowAsQuestionMarks)
 {
-    const std::string message = RemovedMessage(LANGUAGE_ENGLISH, "/d\tx", {"a\nb\rc\x7f" "d"});
+    const std::string message = RemovedMessage(LANGUAGE_ENGLISH, "/d\tx",
+                                               {"a\nb\rc\x7f"
+                                                "d"});
     EXPECT_NE(message.find("\n/d?x\n\na?b?c?d"), std::string::npos) << message;
 }
 
@@ -47,4 +49,4 @@ TEST(NotInstalledMessage, NamesTheFolder)
               std::string(notInstalledTexts[LANGUAGE_ENGLISH]) + "\n/home/ann/Downloads");
 }
 
-}
+} // namespace

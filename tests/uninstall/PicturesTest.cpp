@@ -46,4 +46,4 @@ TEST(Pictures, IconsAreRoundWithTransparentCorners)
     }
 }
 
-}
+} // namespace

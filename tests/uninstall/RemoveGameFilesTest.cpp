@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, RemoveGameFilesLayouts,
 struct KeptCase {
     const char* name;
     std::function<void(const std::string& game, const TempDir& outside)> change;
-    std::vector<std::string> kept;  // reported, relative to the game folder
+    std::vector<std::string> kept;   // reported, relative to the game folder
     std::set<std::string> remaining; // in the game folder besides the uninstaller's own
 };
 
@@ -106,8 +106,10 @@ TEST_P(RemoveGameFilesKeeps, WhatWasNotInstalledAndReportsIt)
 INSTANTIATE_TEST_SUITE_P(
     Changes, RemoveGameFilesKeeps,
     testing::Values(
-        KeptCase{"UserFileAtTheTop", [](const std::string& g, const TempDir&) { WriteFile(g + "/letter.txt", "x"); },
-                 {"letter.txt"}, {"letter.txt"}},
+        KeptCase{"UserFileAtTheTop",
+                 [](const std::string& g, const TempDir&) { WriteFile(g + "/letter.txt", "x"); },
+                 {"letter.txt"},
+                 {"letter.txt"}},
         KeptCase{"UserFilesInDataFolders",
                  [](const std::string& g, const TempDir&) {
                      WriteFile(g + "/Sound/my_song.ogg", "x");
@@ -123,28 +125,34 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {"Sound/uNiNsTaLl.ExE", "UNINSTALL.EXE", "uninstall.exe"},
                  {"Sound", "Sound/uNiNsTaLl.ExE", "UNINSTALL.EXE", "uninstall.exe"}},
-        KeptCase{"EmptyUserFolder", [](const std::string& g, const TempDir&) { fs::create_directory(g + "/Saves"); },
-                 {"Saves/"}, {"Saves"}},
+        KeptCase{"EmptyUserFolder",
+                 [](const std::string& g, const TempDir&) { fs::create_directory(g + "/Saves"); },
+                 {"Saves/"},
+                 {"Saves"}},
         // Same name and size as installed, other bytes: the user's now.
         KeptCase{"ChangedInstalledFile",
                  [](const std::string& g, const TempDir&) { WriteFile(g + "/Textures/LV.ff", "Textures/XX.ff"); },
-                 {"Textures/LV.ff"}, {"Textures", "Textures/LV.ff"}},
+                 {"Textures/LV.ff"},
+                 {"Textures", "Textures/LV.ff"}},
         KeptCase{"ReplacedInstalledFile",
-                 [](const std::string& g, const TempDir&) { WriteFile(g + "/par.lv", "another size"); }, {"par.lv"},
+                 [](const std::string& g, const TempDir&) { WriteFile(g + "/par.lv", "another size"); },
+                 {"par.lv"},
                  {"par.lv"}},
         KeptCase{"LinkInPlaceOfAnInstalledFile",
                  [](const std::string& g, const TempDir& o) {
                      fs::remove(g + "/Sound/SOUND.ff");
                      fs::create_symlink(o / "precious.ogg", g + "/Sound/SOUND.ff");
                  },
-                 {"Sound/SOUND.ff"}, {"Sound", "Sound/SOUND.ff"}},
+                 {"Sound/SOUND.ff"},
+                 {"Sound", "Sound/SOUND.ff"}},
         // Behind the link lies a file just like the installed one: it is not entered.
         KeptCase{"LinkInPlaceOfADataFolder",
                  [](const std::string& g, const TempDir& o) {
                      fs::remove_all(g + "/Particles");
                      fs::create_directory_symlink(o.Path(), g + "/Particles");
                  },
-                 {"Particles"}, {"Particles"}},
+                 {"Particles"},
+                 {"Particles"}},
         KeptCase{"SaveFileLookAlikes",
                  [](const std::string& g, const TempDir&) {
                      for (const char* name : {"gu.gam.bak", "gu.gam.12345", "hs.ils.a1b2c3d", "ObjectsInfo.oi",
@@ -162,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                      for (const char* name : {"gu.gam.Ab12Cd", "gmstp.il2.XXXXXX", "ObjectsInfo/ObjectsInfo.oi.q1W2e3"})
                          WriteFile(g + "/" + name, "x");
                  },
-                 {}, {}}),
+                 {},
+                 {}}),
     [](const testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
 // Entries that start another installation, or that someone else wrote under
@@ -206,8 +215,8 @@ TEST_F(RemoveGameFilesTest, FailureShowsTheErrorTextAndWritesNoScript)
     const std::optional<InstallManifest> manifest = ReadManifest(Game());
     ASSERT_TRUE(manifest);
 
-    EXPECT_FALSE(UninstallGame(paths, *manifest, LANGUAGE_POLISH,
-                               [&](std::string_view text) { messages.emplace_back(text); }));
+    EXPECT_FALSE(
+        UninstallGame(paths, *manifest, LANGUAGE_POLISH, [&](std::string_view text) { messages.emplace_back(text); }));
     EXPECT_EQ(messages, std::vector<std::string>{std::string(errorTexts[LANGUAGE_POLISH])});
     EXPECT_EQ(CleanupFolders(home_.Temporary()), 0);
     EXPECT_TRUE(Exists(Game() + "/Uninstall.exe"));
@@ -234,7 +243,8 @@ TEST_P(RefusedFolder, IsRefusedBeforeAnythingIsAskedOrChanged)
     const std::set<std::string> homeBefore = Snapshot(home_.Home());
 
     std::vector<std::string> messages;
-    EXPECT_FALSE(CheckInstallation(folder, LANGUAGE_ENGLISH, [&](std::string_view text) { messages.emplace_back(text); }));
+    EXPECT_FALSE(
+        CheckInstallation(folder, LANGUAGE_ENGLISH, [&](std::string_view text) { messages.emplace_back(text); }));
     EXPECT_EQ(messages, std::vector<std::string>{NotInstalledMessage(LANGUAGE_ENGLISH, folder)});
     EXPECT_EQ(Snapshot(parent_.Path()), before);
     EXPECT_EQ(Snapshot(home_.Home()), homeBefore);
@@ -243,45 +253,44 @@ TEST_P(RefusedFolder, IsRefusedBeforeAnythingIsAskedOrChanged)
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, RefusedFolder,
-    testing::Values(
-        RefusedCase{"MusicAndALetter",
-                    [](const std::string& f, const std::string&) {
-                        for (const char* file : {"Sound/my_song.ogg", "Sound/other.mp3", "letter.txt"})
-                            WriteFile(f + "/" + file, "the user's own");
-                    }},
-        RefusedCase{"HolidayPictures",
-                    [](const std::string& f, const std::string&) {
-                        WriteFile(f + "/Textures/holiday.jpg", "the user's own");
-                        fs::create_directory(f + "/Photos");
-                    }},
-        // Every part of a game but its record: a copy, not an installation.
-        RefusedCase{"GameWithoutManifest",
-                    [](const std::string& f, const std::string&) {
-                        MakeGameFolder(f);
-                        fs::remove(f + "/Uninstall.manifest");
-                    }},
-        RefusedCase{"ManifestClimbingOut",
-                    [](const std::string& f, const std::string&) {
-                        WriteFile(f + "/Uninstall.manifest",
-                                  std::string(manifestHeader) + "\nF 3 " + abcSha256 + " ../Outside/x\nend 1\n");
-                    }},
-        RefusedCase{"ManifestWithAnAbsolutePath",
-                    [](const std::string& f, const std::string& o) {
-                        WriteFile(f + "/Uninstall.manifest",
-                                  std::string(manifestHeader) + "\nF 3 " + abcSha256 + " " + o + "/x\nend 1\n");
-                    }},
-        RefusedCase{"ManifestCutShort",
-                    [](const std::string& f, const std::string&) {
-                        MakeGameFolder(f);
-                        const std::string text = ReadFile(f + "/Uninstall.manifest");
-                        WriteFile(f + "/Uninstall.manifest", text.substr(0, text.rfind("end ")));
-                    }},
-        RefusedCase{"ManifestIsALink",
-                    [](const std::string& f, const std::string& o) {
-                        MakeGameFolder(f);
-                        fs::rename(f + "/Uninstall.manifest", o + "/Uninstall.manifest");
-                        fs::create_symlink(o + "/Uninstall.manifest", f + "/Uninstall.manifest");
-                    }}),
+    testing::Values(RefusedCase{"MusicAndALetter",
+                                [](const std::string& f, const std::string&) {
+                                    for (const char* file : {"Sound/my_song.ogg", "Sound/other.mp3", "letter.txt"})
+                                        WriteFile(f + "/" + file, "the user's own");
+                                }},
+                    RefusedCase{"HolidayPictures",
+                                [](const std::string& f, const std::string&) {
+                                    WriteFile(f + "/Textures/holiday.jpg", "the user's own");
+                                    fs::create_directory(f + "/Photos");
+                                }},
+                    // Every part of a game but its record: a copy, not an installation.
+                    RefusedCase{"GameWithoutManifest",
+                                [](const std::string& f, const std::string&) {
+                                    MakeGameFolder(f);
+                                    fs::remove(f + "/Uninstall.manifest");
+                                }},
+                    RefusedCase{"ManifestClimbingOut",
+                                [](const std::string& f, const std::string&) {
+                                    WriteFile(f + "/Uninstall.manifest", std::string(manifestHeader) + "\nF 3 " +
+                                                                             abcSha256 + " ../Outside/x\nend 1\n");
+                                }},
+                    RefusedCase{"ManifestWithAnAbsolutePath",
+                                [](const std::string& f, const std::string& o) {
+                                    WriteFile(f + "/Uninstall.manifest", std::string(manifestHeader) + "\nF 3 " +
+                                                                             abcSha256 + " " + o + "/x\nend 1\n");
+                                }},
+                    RefusedCase{"ManifestCutShort",
+                                [](const std::string& f, const std::string&) {
+                                    MakeGameFolder(f);
+                                    const std::string text = ReadFile(f + "/Uninstall.manifest");
+                                    WriteFile(f + "/Uninstall.manifest", text.substr(0, text.rfind("end ")));
+                                }},
+                    RefusedCase{"ManifestIsALink",
+                                [](const std::string& f, const std::string& o) {
+                                    MakeGameFolder(f);
+                                    fs::rename(f + "/Uninstall.manifest", o + "/Uninstall.manifest");
+                                    fs::create_symlink(o + "/Uninstall.manifest", f + "/Uninstall.manifest");
+                                }}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
-}
+} // namespace

@@ -23,7 +23,8 @@ std::vector<std::string> SplitCrLf(const std::string& text)
 
 TEST(BatchScript, HoldsElevenThousandAndFiveLines)
 {
-    const std::vector<std::string> lines = SplitCrLf(BatchScriptText("D:\\Games\\Demo\\Uninstall.exe", "D:\\Games\\Demo"));
+    const std::vector<std::string> lines = SplitCrLf(
+        BatchScriptText("D:\\Games\\Demo\\Uninstall.exe", "D:\\Games\\Demo"));
     ASSERT_EQ(lines.size(), 11005u);
     for (size_t i = 0; i < 10000; i += 2) {
         ASSERT_EQ(lines[i], "IF NOT EXIST \"D:\\Games\\Demo\\Uninstall.exe\" GOTO Step1") << i;
@@ -81,8 +82,8 @@ TEST(ShellScript, RemovesExactlyTheHostileGameFolderAndItself)
         dir.Write(std::string(decoy) + "/keep", "decoy");
     const std::string scriptFolder = dir / "script";
     fs::create_directory(scriptFolder);
-    const std::string script = dir.Write("script/unstl.sh", ShellScriptText(game + "/Uninstall.exe", game, scriptFolder,
-                                                                            EndedProcess()));
+    const std::string script = dir.Write("script/unstl.sh",
+                                         ShellScriptText(game + "/Uninstall.exe", game, scriptFolder, EndedProcess()));
 
     ASSERT_EQ(RunCommand("sh -n " + ShellQuote(script)), 0);
     ASSERT_EQ(RunCommand("cd " + ShellQuote(dir.Path().string()) + " && sh " + ShellQuote(script)), 0);
@@ -101,11 +102,11 @@ TEST(ShellScript, LeavesAFolderThatIsNotEmptyButRemovesItself)
     dir.Write("game/late save", "written after the uninstaller finished");
     const std::string scriptFolder = dir / "script";
     fs::create_directory(scriptFolder);
-    const std::string script =
-        dir.Write("script/unstl.sh", ShellScriptText(game + "/Uninstall.exe", game, scriptFolder, EndedProcess()));
+    const std::string script = dir.Write("script/unstl.sh",
+                                         ShellScriptText(game + "/Uninstall.exe", game, scriptFolder, EndedProcess()));
 
     ASSERT_EQ(RunCommand("sh " + ShellQuote(script)), 0);
     EXPECT_EQ(Snapshot(dir.Path()), (std::set<std::string>{"game", "game/late save"}));
 }
 
-}
+} // namespace

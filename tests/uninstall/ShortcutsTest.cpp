@@ -123,13 +123,12 @@ TEST_P(EntryOfGame, IsTheOneWhosePathLineNamesTheGameFolder)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, EntryOfGame,
-    testing::Values(
-        EntryCase{"PathLine", "[Desktop Entry]\nPath=/games/a\\\\b Demo\nTerminal=false\n", true},
-        EntryCase{"LastLineUnended", "[Desktop Entry]\nPath=/games/a\\\\b Demo", true},
-        EntryCase{"BackslashNotEscaped", "[Desktop Entry]\nPath=/games/a\\b Demo\n", false},
-        EntryCase{"AnotherFolder", "[Desktop Entry]\nPath=/games/a\\\\b Demo 2\n", false},
-        EntryCase{"PathInsideAnotherLine", "[Desktop Entry]\nName=Path=/games/a\\\\b Demo\n", false},
-        EntryCase{"NoPath", "[Desktop Entry]\nExec=/games/a\\\\b Demo/floebound\n", false}),
+    testing::Values(EntryCase{"PathLine", "[Desktop Entry]\nPath=/games/a\\\\b Demo\nTerminal=false\n", true},
+                    EntryCase{"LastLineUnended", "[Desktop Entry]\nPath=/games/a\\\\b Demo", true},
+                    EntryCase{"BackslashNotEscaped", "[Desktop Entry]\nPath=/games/a\\b Demo\n", false},
+                    EntryCase{"AnotherFolder", "[Desktop Entry]\nPath=/games/a\\\\b Demo 2\n", false},
+                    EntryCase{"PathInsideAnotherLine", "[Desktop Entry]\nName=Path=/games/a\\\\b Demo\n", false},
+                    EntryCase{"NoPath", "[Desktop Entry]\nExec=/games/a\\\\b Demo/floebound\n", false}),
     [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DeleteShortcutTest, EntryOfGameIsAFileReadThroughALink)
@@ -145,4 +144,4 @@ TEST_F(DeleteShortcutTest, EntryOfGameIsAFileReadThroughALink)
     EXPECT_FALSE(IsEntryOfGame(SF_DESKTOP, "", "/g"));
 }
 
-}
+} // namespace

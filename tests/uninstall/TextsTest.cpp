@@ -50,10 +50,10 @@ TEST(Texts, PlaceholderSlotsHoldRowsOfX)
         size_t letters;
     };
     const Placeholder placeholders[] = {
-        {&promptTexts, 1, 9},     {&promptTexts, 3, 10},    {&uninstallTexts, 1, 9}, {&uninstallTexts, 3, 10},
-        {&cancelTexts, 1, 6},     {&cancelTexts, 3, 6},     {&successTexts, 1, 20},  {&successTexts, 3, 20},
-        {&errorTexts, 1, 20},     {&errorTexts, 3, 20},     {&notInstalledTexts, 1, 20}, {&notInstalledTexts, 3, 20},
-        {&keptTexts, 1, 20},      {&keptTexts, 3, 20},      {&moreKeptTexts, 1, 20}, {&moreKeptTexts, 3, 20},
+        {&promptTexts, 1, 9}, {&promptTexts, 3, 10}, {&uninstallTexts, 1, 9},     {&uninstallTexts, 3, 10},
+        {&cancelTexts, 1, 6}, {&cancelTexts, 3, 6},  {&successTexts, 1, 20},      {&successTexts, 3, 20},
+        {&errorTexts, 1, 20}, {&errorTexts, 3, 20},  {&notInstalledTexts, 1, 20}, {&notInstalledTexts, 3, 20},
+        {&keptTexts, 1, 20},  {&keptTexts, 3, 20},   {&moreKeptTexts, 1, 20},     {&moreKeptTexts, 3, 20},
     };
     for (const Placeholder& p : placeholders)
         EXPECT_EQ((*p.table)[p.language], std::string(p.letters, 'x')) << "slot " << p.language;
@@ -132,4 +132,4 @@ TEST(LanguageFileKinds, FolderOrPipeInsteadOfAFileGivesEnglish)
     EXPECT_EQ(ReadLanguageNumber(other.Path().string()), LANGUAGE_ENGLISH);
 }
 
-}
+} // namespace

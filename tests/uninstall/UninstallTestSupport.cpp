@@ -110,9 +110,9 @@ void MakeGameFolder(const std::string& folder, const GameLayout& layout)
 
 void MakeShortcuts(const FakeHome& home, const std::string& gameFolder)
 {
-    for (const std::string& entry : {home.Desktop() + "/Floebound Demo.desktop",
-                                     home.Programs() + "/Floebound Demo/Start.desktop",
-                                     home.Programs() + "/Floebound Demo/Uninstall.desktop"})
+    for (const std::string& entry :
+         {home.Desktop() + "/Floebound Demo.desktop", home.Programs() + "/Floebound Demo/Start.desktop",
+          home.Programs() + "/Floebound Demo/Uninstall.desktop"})
         WriteFile(entry, "[Desktop Entry]\nType=Application\nPath=" + gameFolder + "\n");
 }
 

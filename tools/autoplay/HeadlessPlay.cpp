@@ -42,8 +42,8 @@ constexpr D3DCOLOR kStartWaterColour = 0xFFFFFFFF;
 // Item kind of each bonus picture a demonstration board shows.
 int DemoItemKind(int demoBonusKind)
 {
-    static const int kinds[] = {0, ITEM_ADD_LIFE, ITEM_MORE_FISHES, ITEM_FAST_MOVE, ITEM_VIKING_HELMET,
-                                ITEM_SNOW_STORM, ITEM_SUPER_HEROE};
+    static const int kinds[] = {
+        0, ITEM_ADD_LIFE, ITEM_MORE_FISHES, ITEM_FAST_MOVE, ITEM_VIKING_HELMET, ITEM_SNOW_STORM, ITEM_SUPER_HEROE};
     return demoBonusKind >= 0 && demoBonusKind <= 6 ? kinds[demoBonusKind] : 0;
 }
 

@@ -11,12 +11,12 @@
 #include <memory>
 
 struct LevelRun {
-    bool won = false;          // the quota was delivered before the game was over
-    bool timedOut = false;     // a life was lost to the clock (the time limit was missed)
-    int timeUsed = 0;          // ms of level clock at the end
-    int livesLost = 0;         // deaths, whatever the lives gained
-    int drowned = 0;           // of them in the water
-    int killedByEnemy = 0;     // of them by an enemy
+    bool won = false;      // the quota was delivered before the game was over
+    bool timedOut = false; // a life was lost to the clock (the time limit was missed)
+    int timeUsed = 0;      // ms of level clock at the end
+    int livesLost = 0;     // deaths, whatever the lives gained
+    int drowned = 0;       // of them in the water
+    int killedByEnemy = 0; // of them by an enemy
     int frames = 0;
     // Scripted boards: every move was played, and the bonus the board
     // shows (demoBonusKind) was taken.

@@ -17,10 +17,34 @@ constexpr const char* kSingleFrameFile = "SINGLE.TXT";
 
 // Every object the gameplay makes by name.
 const char* const kObjectNames[] = {
-    "Heroe", "SlotFish1", "Wife", "Fish1", "Fish2", "Fish3", "Fish4", "Fish5", "Marlin",
-    "AddLifeBonus", "VikingHelmetBonus", "SuperHeroeBonus", "SnowStormBonus", "FastMoveBonus", "MoreFishesBonus",
-    "SmallDiamondBonus", "LargeDiamondBonus", "Mine", "Floe", "MovingFloe", "L1_ENEMY1", "L2_ENEMY1",
-    "L3_ENEMY1", "L1_ENEMY2", "L3_ENEMY2", "L4_ENEMY2", "L5_ENEMY2", "Iceberg",
+    "Heroe",
+    "SlotFish1",
+    "Wife",
+    "Fish1",
+    "Fish2",
+    "Fish3",
+    "Fish4",
+    "Fish5",
+    "Marlin",
+    "AddLifeBonus",
+    "VikingHelmetBonus",
+    "SuperHeroeBonus",
+    "SnowStormBonus",
+    "FastMoveBonus",
+    "MoreFishesBonus",
+    "SmallDiamondBonus",
+    "LargeDiamondBonus",
+    "Mine",
+    "Floe",
+    "MovingFloe",
+    "L1_ENEMY1",
+    "L2_ENEMY1",
+    "L3_ENEMY1",
+    "L1_ENEMY2",
+    "L3_ENEMY2",
+    "L4_ENEMY2",
+    "L5_ENEMY2",
+    "Iceberg",
 };
 
 // A triangle frame that stands still through every animation frame.
@@ -69,9 +93,9 @@ std::string Bitmap(unsigned char r, unsigned char g, unsigned char b)
 {
     const unsigned char pixels[] = {r, g, b, r, g, b, r, g, b, r, g, b};
     std::string out;
-    stbi_write_bmp_to_func(
-        [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-        &out, 2, 2, 3, pixels);
+    stbi_write_bmp_to_func([](void* context, void* data,
+                              int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+                           &out, 2, 2, 3, pixels);
     return out;
 }
 
@@ -97,8 +121,8 @@ bool AddStandInObjects(const std::filesystem::path& folder, int classId, StandIn
         definition.name = object;
         for (char& c : definition.name)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        definition.meshFile =
-            frames == StandInFrames::Everywhere || NeedsFrames(object) ? kModelFile : kSingleFrameFile;
+        definition.meshFile = frames == StandInFrames::Everywhere || NeedsFrames(object) ? kModelFile
+                                                                                         : kSingleFrameFile;
         definition.texture1 = "SKIN.BMP";
         definition.texture2 = "FROZEN.BMP";
         definition.classId = classId;

@@ -10,8 +10,8 @@
 constexpr int kStandInFrames = 800;
 
 enum class StandInFrames {
-    Everywhere,   // every object's model has the hero's and the wife's frames
-    HeroAndWife,  // only theirs; the rest are a single frame, cheaper to run
+    Everywhere,  // every object's model has the hero's and the wife's frames
+    HeroAndWife, // only theirs; the rest are a single frame, cheaper to run
 };
 
 // Writes the models under "OBX" and the textures under "Textures" of

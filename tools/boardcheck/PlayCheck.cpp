@@ -37,7 +37,8 @@ std::string DescribePlay(const BoardPlayResult& result)
         std::snprintf(line, sizeof line, "scripted: %s in %d of %d seeds", "played out with its bonus taken",
                       result.passed, result.seeds);
     else
-        std::snprintf(line, sizeof line, "won in time in %d of %d seeds, %.1f s of %d s used, %.2f lives lost"
+        std::snprintf(line, sizeof line,
+                      "won in time in %d of %d seeds, %.1f s of %d s used, %.2f lives lost"
                       " (drowned %d, to enemies %d, out of time %d)",
                       result.passed, result.seeds, result.meanTimeUsed, result.timeLimit, result.meanLivesLost,
                       result.drowned, result.killedByEnemy, result.timedOut);

@@ -15,13 +15,13 @@ struct BoardPlayResult {
     int number = 0;
     bool scripted = false;
     int seeds = 0;
-    int passed = 0;            // seeds won in time (or played out)
-    double meanTimeUsed = 0;   // s of level clock, over the passed seeds
-    int timeLimit = 0;         // s
-    double meanLivesLost = 0;  // over all seeds
-    int drowned = 0;           // deaths in the water, over all seeds
-    int killedByEnemy = 0;     // deaths to an enemy, over all seeds
-    int timedOut = 0;          // seeds whose clock ran out
+    int passed = 0;           // seeds won in time (or played out)
+    double meanTimeUsed = 0;  // s of level clock, over the passed seeds
+    int timeLimit = 0;        // s
+    double meanLivesLost = 0; // over all seeds
+    int drowned = 0;          // deaths in the water, over all seeds
+    int killedByEnemy = 0;    // deaths to an enemy, over all seeds
+    int timedOut = 0;         // seeds whose clock ran out
 
     bool Passes() const { return seeds > 0 && passed * 100 >= kPassPercent * seeds; }
     double WinRate() const { return seeds > 0 ? static_cast<double>(passed) / seeds : 0.0; }

@@ -133,14 +133,16 @@ bool WritePlayPlot(const std::string& path, const std::vector<PlotSeries>& serie
     Image image(kWidth, kHeight, Hex(0xF7FAFD));
     const int seeds = series.empty() || series[0].boards.empty() ? 0 : series[0].boards[0].seeds;
     Axes(image, font, 0,
-         "Seeds won in time by the autoplayer, of " + std::to_string(seeds) + " a board (diamonds: scripted boards played out)");
+         "Seeds won in time by the autoplayer, of " + std::to_string(seeds) +
+             " a board (diamonds: scripted boards played out)");
     const double topSeconds = TopSeconds(series);
     Axes(image, font, 1, "Level time used on the won seeds (thin lines: each board's time limit)", topSeconds);
     // The bar a board must clear.
     const float pass = ShareY(0, kPassPercent / 100.0);
     for (float x = kLeft; x < kRight; x += 16)
         Line(image, x, pass, std::min(kRight, x + 8), pass, 1.5f, Hex(0x8A2020));
-    Text(image, font, "pass " + std::to_string(kPassPercent) + " %", kRight - 6, pass + 18, 12, Align::Right, Hex(0x8A2020));
+    Text(image, font, "pass " + std::to_string(kPassPercent) + " %", kRight - 6, pass + 18, 12, Align::Right,
+         Hex(0x8A2020));
 
     float legendX = kLeft;
     for (std::size_t i = 0; i < series.size(); ++i) {

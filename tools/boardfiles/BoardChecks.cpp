@@ -8,13 +8,17 @@
 namespace {
 
 const char* const kKeyNames[kBoardHeaderKeys] = {
-    "BackGroundNr",        "PlatformLifeTime",  "PlatformBreakeTime", "MaxDisabledPlatforms", "PlatformObjectName",
-    "MovePlatformObjectName", "LevelTimeout",   "FishesToTake",       "Enemy1",               "Enemy1ObjectName",
-    "Enemy1NudeTime",      "Enemy1NudeAnim",    "Enemy1JumpAnim",     "Enemy1DeathAnim",      "Enemy2",
-    "Enemy2ObjectName",    "Enemy2NudeTime",    "Enemy2NudeAnim",     "Enemy2JumpAnim",       "Enemy2DeathAnim",
-    "AddLifeBonuses",      "VikingHelmetBonuses", "SuperHeroeBonuses", "FreezeBonuses",       "FasterMovingBonuses",
-    "MoreFishesBonuses",   "SmallDiamonds",     "LargeDiamonds",      "Multiplexes",          "WaterLevel",
-    "WaterColorARGB",      "FogRangeRGB",       "HeroeMovingSize",
+    "BackGroundNr",         "PlatformLifeTime",   "PlatformBreakeTime",
+    "MaxDisabledPlatforms", "PlatformObjectName", "MovePlatformObjectName",
+    "LevelTimeout",         "FishesToTake",       "Enemy1",
+    "Enemy1ObjectName",     "Enemy1NudeTime",     "Enemy1NudeAnim",
+    "Enemy1JumpAnim",       "Enemy1DeathAnim",    "Enemy2",
+    "Enemy2ObjectName",     "Enemy2NudeTime",     "Enemy2NudeAnim",
+    "Enemy2JumpAnim",       "Enemy2DeathAnim",    "AddLifeBonuses",
+    "VikingHelmetBonuses",  "SuperHeroeBonuses",  "FreezeBonuses",
+    "FasterMovingBonuses",  "MoreFishesBonuses",  "SmallDiamonds",
+    "LargeDiamonds",        "Multiplexes",        "WaterLevel",
+    "WaterColorARGB",       "FogRangeRGB",        "HeroeMovingSize",
 };
 
 std::string CellName(int column, int row)
@@ -115,7 +119,8 @@ std::vector<std::string> CheckBoard(const BoardDescription& board)
         const std::vector<bool> reachable = Reachable(board, starts);
         bool delivery = false;
         for (int i = 0; i < kBoardCells; ++i)
-            delivery = delivery || (board.map[static_cast<std::size_t>(i)] == 'I' && reachable[static_cast<std::size_t>(i)]);
+            delivery = delivery ||
+                       (board.map[static_cast<std::size_t>(i)] == 'I' && reachable[static_cast<std::size_t>(i)]);
         if (!delivery)
             faults.push_back("no delivery cell ('I') can be reached from the hero's start");
     }

@@ -107,9 +107,11 @@ bool FormatTextBoard(const BoardDescription& board, std::string& text, std::stri
     text += Line("FishesToTake:%d\n", board.fishesToTake);
     AppendEnemy(text, 1, board.enemies[0]);
     AppendEnemy(text, 2, board.enemies[1]);
-    static const char* const bonusKeys[BONUS_COUNT_KINDS] = {
-        "AddLifeBonuses", "VikingHelmetBonuses", "SuperHeroeBonuses", "FreezeBonuses", "FasterMovingBonuses",
-        "MoreFishesBonuses", "SmallDiamonds", "LargeDiamonds", "Multiplexes"};
+    static const char* const bonusKeys[BONUS_COUNT_KINDS] = {"AddLifeBonuses",      "VikingHelmetBonuses",
+                                                             "SuperHeroeBonuses",   "FreezeBonuses",
+                                                             "FasterMovingBonuses", "MoreFishesBonuses",
+                                                             "SmallDiamonds",       "LargeDiamonds",
+                                                             "Multiplexes"};
     for (int kind = 0; kind < BONUS_COUNT_KINDS; ++kind)
         text += Line("%s:%d\n", bonusKeys[kind], board.bonusCounts[kind]);
     text += "WaterLevel:" + Real(board.waterLevel) + "\n";

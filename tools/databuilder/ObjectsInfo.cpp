@@ -31,7 +31,8 @@ std::vector<ObjectDefinition> GameDefinitions()
     table.push_back(Model("Mine", "MINE.OBG", "MINE_SKIN.DDS", noTexture, 1));
 
     // Enemies: the second texture is their frozen look.
-    for (const char* enemy : {"L1_ENEMY1", "L2_ENEMY1", "L3_ENEMY1", "L1_ENEMY2", "L3_ENEMY2", "L4_ENEMY2", "L5_ENEMY2"}) {
+    for (const char* enemy :
+         {"L1_ENEMY1", "L2_ENEMY1", "L3_ENEMY1", "L1_ENEMY2", "L3_ENEMY2", "L4_ENEMY2", "L5_ENEMY2"}) {
         const std::string base(enemy);
         table.push_back({base, base + ".OBG", 1.0f, base + "_SKIN.DDS", base + "_FROZEN.DDS", 0, 2, "-", 0});
     }
@@ -67,7 +68,7 @@ std::vector<ObjectDefinition> GameDefinitions()
 
     // Sounds, each with the volume its recipe gives it.
     for (const EffectRecipe& sound : EffectRecipes())
-        table.push_back({sound.name, SoundEntryName(sound.name), sound.volume, noTexture, noTexture, 0, CLASS_ID_WAVE,
-                         "-", 0});
+        table.push_back(
+            {sound.name, SoundEntryName(sound.name), sound.volume, noTexture, noTexture, 0, CLASS_ID_WAVE, "-", 0});
     return table;
 }

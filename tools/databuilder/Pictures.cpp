@@ -32,20 +32,13 @@ Pictures AllPictures(const Font& font)
 {
     // Heaviest first, so the threads finish together.
     const std::vector<std::function<Pictures()>> families{
-        [&] { return LogoPictures(font); },
-        [&] { return SplashPictures(font); },
-        [&] { return MenuStripPictures(font); },
-        [&] { return CaptionPictures(font); },
-        [&] { return OptionsPictures(font); },
-        [&] { return GlyphPictures(font); },
-        [&] { return PowerUpPictures(font); },
-        [] { return ClockPictures(); },
-        [] { return BonusIconPictures(); },
-        [] { return FishIconPictures(); },
-        [] { return HeroPortraitPictures(); },
-        [] { return OverlayPictures(); },
-        [] { return PointerPictures(); },
-        [&] { return KeyHelpPictures(font); },
+        [&] { return LogoPictures(font); },      [&] { return SplashPictures(font); },
+        [&] { return MenuStripPictures(font); }, [&] { return CaptionPictures(font); },
+        [&] { return OptionsPictures(font); },   [&] { return GlyphPictures(font); },
+        [&] { return PowerUpPictures(font); },   [] { return ClockPictures(); },
+        [] { return BonusIconPictures(); },      [] { return FishIconPictures(); },
+        [] { return HeroPortraitPictures(); },   [] { return OverlayPictures(); },
+        [] { return PointerPictures(); },        [&] { return KeyHelpPictures(font); },
         [] { return MinimapPictures(); },
     };
     Pictures all;

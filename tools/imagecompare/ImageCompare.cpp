@@ -42,8 +42,8 @@ std::vector<unsigned char> Reduce(const stbi_uc* shot, int width, int height, in
                 for (int dy = 0; dy < kBlock; ++dy)
                     for (int dx = 0; dx < kBlock; ++dx)
                         sum += shot[((y * kBlock + dy) * width + x * kBlock + dx) * 3 + c];
-                reduced[(static_cast<std::size_t>(y) * outWidth + x) * 3 + c] =
-                    static_cast<unsigned char>(sum / (kBlock * kBlock));
+                reduced[(static_cast<std::size_t>(y) * outWidth + x) * 3 + c] = static_cast<unsigned char>(
+                    sum / (kBlock * kBlock));
             }
     return reduced;
 }

@@ -44,7 +44,9 @@ void EncodeFrame(const CMesh& frame, bool root, std::string& out)
     const int keyCount = frame.keyCount > 0 ? frame.keyCount : 0;
     AppendLittleEndian(out, static_cast<std::int32_t>(keyCount));
     for (int i = 0; i < keyCount; ++i) {
-        const auto at = [i](const auto& keys, auto fallback) { return i < static_cast<int>(keys.size()) ? keys[i] : fallback; };
+        const auto at = [i](const auto& keys, auto fallback) {
+            return i < static_cast<int>(keys.size()) ? keys[i] : fallback;
+        };
         const PositionKey position = at(frame.positionKeys, PositionKey{});
         const RotationKey rotation = at(frame.rotationKeys, RotationKey{});
         const ScaleKey scale = at(frame.scaleKeys, ScaleKey{});

@@ -99,11 +99,11 @@ public:
 
     bool Particle(const ParticleRecord& p)
     {
-        return Float(p.lifetime) && Byte(p.worldSpace) && Byte(p.flags) && Float(p.quadWidth) &&
-               Float(p.quadHeight) && Float(p.quadOffsetX) && Float(p.quadOffsetZ) && Byte(p.firstFrame) &&
-               Byte(p.lastFrame) && Byte(p.tilesX) && Byte(p.tilesY) && Int(p.animationRate) && Floats(p.scale) &&
-               Curves(p.curves) && String(p.textureName, kTextureNameMax) && String(p.name, kRecordNameMax) &&
-               Float(p.depthOffset) && Bytes(p.reserved);
+        return Float(p.lifetime) && Byte(p.worldSpace) && Byte(p.flags) && Float(p.quadWidth) && Float(p.quadHeight) &&
+               Float(p.quadOffsetX) && Float(p.quadOffsetZ) && Byte(p.firstFrame) && Byte(p.lastFrame) &&
+               Byte(p.tilesX) && Byte(p.tilesY) && Int(p.animationRate) && Floats(p.scale) && Curves(p.curves) &&
+               String(p.textureName, kTextureNameMax) && String(p.name, kRecordNameMax) && Float(p.depthOffset) &&
+               Bytes(p.reserved);
     }
 
     bool Emitter(const EmitterRecord& e)

@@ -34,8 +34,8 @@ std::string FormatScale(float scale)
 bool FormatLine(const ObjectDefinition& definition, std::string& line, std::string& error)
 {
     const std::string keyword = KeywordFromClassId(definition.classId);
-    const std::string_view words[] = {definition.name,     definition.meshFile, definition.texture1,
-                                      definition.texture2, keyword,             definition.extraText};
+    const std::string_view words[] = {definition.name, definition.meshFile, definition.texture1, definition.texture2,
+                                      keyword,         definition.extraText};
     for (std::string_view word : words) {
         if (!IsWritableWord(word)) {
             error = "definition \"" + definition.name + "\": cannot write the word \"" + std::string(word) +
@@ -52,8 +52,8 @@ bool FormatLine(const ObjectDefinition& definition, std::string& line, std::stri
         return false;
     }
     line = definition.name + ' ' + definition.meshFile + ' ' + FormatScale(definition.scale) + ' ' +
-           definition.texture1 + ' ' + definition.texture2 + ' ' + std::to_string(definition.transparent) +
-           ' ' + keyword + ' ' + definition.extraText + ' ' + std::to_string(definition.extraNumber);
+           definition.texture1 + ' ' + definition.texture2 + ' ' + std::to_string(definition.transparent) + ' ' +
+           keyword + ' ' + definition.extraText + ' ' + std::to_string(definition.extraNumber);
     if (line.size() > maxLineLength) {
         error = "definition \"" + definition.name + "\": the line is longer than 1024 bytes";
         return false;

@@ -66,8 +66,7 @@ bool EntryPathInFolder(std::string_view name, fs::path& relative)
     return true;
 }
 
-bool ExtractEntry(const fs::path& folder, std::string_view name, const void* data, std::size_t size,
-                  std::string& error)
+bool ExtractEntry(const fs::path& folder, std::string_view name, const void* data, std::size_t size, std::string& error)
 {
     fs::path relative;
     if (!EntryPathInFolder(name, relative)) {

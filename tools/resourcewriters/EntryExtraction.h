@@ -14,5 +14,5 @@ bool EntryPathInFolder(std::string_view name, std::filesystem::path& relative);
 // Writes `size` bytes as the file for entry `name` below `folder`, making the
 // folders between. Refuses names as above, and symbolic links on the way or
 // at the end (they could lead outside the folder). False with a reason.
-bool ExtractEntry(const std::filesystem::path& folder, std::string_view name, const void* data,
-                  std::size_t size, std::string& error);
+bool ExtractEntry(const std::filesystem::path& folder, std::string_view name, const void* data, std::size_t size,
+                  std::string& error);

@@ -86,7 +86,8 @@ std::string ExpectedSetup(std::int32_t round)
     return bytes;
 }
 
-std::optional<std::int32_t> Matching(std::int32_t round, const std::string& bytes, std::string (*expected)(std::int32_t))
+std::optional<std::int32_t> Matching(std::int32_t round, const std::string& bytes,
+                                     std::string (*expected)(std::int32_t))
 {
     if (expected(round) == bytes)
         return round;

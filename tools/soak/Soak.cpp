@@ -75,8 +75,8 @@ int main(int argc, char** argv)
     for (unsigned seed = 1; Clock::now() < end; ++seed)
         for (const Collection& collection : collections)
             for (std::size_t i = 0; i < collection.boards.size() && Clock::now() < end; ++i) {
-                const LevelRun run =
-                    world.Play(collection.boards[i], static_cast<int>(i) + 1, collection.difficulty, seed);
+                const LevelRun run = world.Play(collection.boards[i], static_cast<int>(i) + 1, collection.difficulty,
+                                                seed);
                 ++levels;
                 won += run.won ? 1 : 0;
                 while (Clock::now() >= start + std::chrono::minutes(minute + 1)) {

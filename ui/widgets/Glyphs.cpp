@@ -15,10 +15,7 @@ void CGDigitGlyphs::Forget()
         digit = nullptr;
 }
 
-const CGTexture* CGDigitGlyphs::Digit(int digit) const
-{
-    return digit >= 0 && digit <= 9 ? digits[digit] : nullptr;
-}
+const CGTexture* CGDigitGlyphs::Digit(int digit) const { return digit >= 0 && digit <= 9 ? digits[digit] : nullptr; }
 
 const CGTexture* CGDigitGlyphs::Character(char c) const { return Digit(c - '0'); }
 
@@ -35,7 +32,4 @@ void CGLetterGlyphs::Forget()
         letter = nullptr;
 }
 
-const CGTexture* CGLetterGlyphs::Letter(int code) const
-{
-    return code >= 0 && code < kCodes ? letters[code] : nullptr;
-}
+const CGTexture* CGLetterGlyphs::Letter(int code) const { return code >= 0 && code < kCodes ? letters[code] : nullptr; }

@@ -42,7 +42,7 @@ bool WriteScript(const std::string& path, const std::string& text)
     return file.IsOpen() && WriteAll(file.Get(), text) && fsync(file.Get()) == 0;
 }
 
-}
+} // namespace
 
 std::string TemporaryFolder()
 {

@@ -28,7 +28,7 @@ namespace {
     _exit(127);
 }
 
-}
+} // namespace
 
 bool StartDetached(const std::vector<std::string>& arguments)
 {

@@ -40,7 +40,7 @@ void ListBelow(int folderFd, const std::string& prefix, int depth, std::vector<s
     }
 }
 
-}
+} // namespace
 
 bool ListFolder(int folderFd, std::vector<std::string>& names)
 {

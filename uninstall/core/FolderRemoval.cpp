@@ -16,10 +16,7 @@ constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 // Opening failed because there is nothing of ours to reach: no entry, a
 // plain file where a folder was expected, or a link (never followed).
-bool IsAbsent(int error)
-{
-    return error == ENOENT || error == ENOTDIR || error == ELOOP;
-}
+bool IsAbsent(int error) { return error == ENOENT || error == ENOTDIR || error == ELOOP; }
 
 std::vector<std::string> SplitPath(const std::string& path)
 {
@@ -98,10 +95,9 @@ RemovalResult CheckInstalledFile(int parentFd, const std::string& leaf, uint64_t
     return *hash == sha256 ? RR_GONE : RR_KEPT;
 }
 
-}
+} // namespace
 
-RemovalResult RemoveInstalledFile(int baseFd, const std::string& relativePath, uint64_t size,
-                                  const std::string& sha256)
+RemovalResult RemoveInstalledFile(int baseFd, const std::string& relativePath, uint64_t size, const std::string& sha256)
 {
     std::string leaf;
     int error = 0;

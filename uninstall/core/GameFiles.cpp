@@ -41,8 +41,7 @@ const GameMadeFiles gameMadeFiles[] = {
 bool IsSavingTemporary(std::string_view name, std::string_view saved)
 {
     constexpr size_t suffix = 7;
-    return name.size() == saved.size() + suffix && name.substr(0, saved.size()) == saved &&
-           name[saved.size()] == '.' &&
+    return name.size() == saved.size() + suffix && name.substr(0, saved.size()) == saved && name[saved.size()] == '.' &&
            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(saved.size()) + 1, name.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
@@ -88,12 +87,9 @@ bool RemoveEmptiedFolders(int gameFd, const InstallManifest& manifest)
     });
 }
 
-bool IsUninstallersOwn(const std::string& path)
-{
-    return path == uninstallerFileName || path == manifestFileName;
-}
+bool IsUninstallersOwn(const std::string& path) { return path == uninstallerFileName || path == manifestFileName; }
 
-}
+} // namespace
 
 bool IsGameMadeFile(std::string_view folder, std::string_view name)
 {

@@ -86,7 +86,7 @@ std::optional<ManifestEntry> ParseEntry(std::string_view line)
     return entry;
 }
 
-}
+} // namespace
 
 std::string_view ParentFolder(std::string_view path)
 {

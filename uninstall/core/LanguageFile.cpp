@@ -19,6 +19,7 @@ int ReadLanguageNumber(const std::string& gameFolder)
     if (ReadFully(file.Get(), bytes, sizeof bytes) < static_cast<ssize_t>(sizeof bytes))
         return LANGUAGE_ENGLISH;
     const auto number = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                             static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+                                             static_cast<uint32_t>(bytes[2]) << 16 |
+                                             static_cast<uint32_t>(bytes[3]) << 24);
     return number >= 0 && number < LANGUAGE_COUNT ? number : LANGUAGE_ENGLISH;
 }

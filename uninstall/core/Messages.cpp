@@ -15,7 +15,7 @@ std::string Printable(const std::string& text)
     return shown;
 }
 
-}
+} // namespace
 
 std::string RemovedMessage(int languageNumber, const std::string& folder, const std::vector<std::string>& kept)
 {

@@ -12,16 +12,13 @@ struct Color {
 
 constexpr Color transparent{0, 0, 0, 0};
 
-Color Rgb(float r, float g, float b)
-{
-    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
-}
+Color Rgb(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
 
 Color Mix(const Color& from, const Color& to, float amount)
 {
     amount = std::clamp(amount, 0.0f, 1.0f);
-    return {from.r + (to.r - from.r) * amount, from.g + (to.g - from.g) * amount,
-            from.b + (to.b - from.b) * amount, from.a + (to.a - from.a) * amount};
+    return {from.r + (to.r - from.r) * amount, from.g + (to.g - from.g) * amount, from.b + (to.b - from.b) * amount,
+            from.a + (to.a - from.a) * amount};
 }
 
 bool InEllipse(float x, float y, float cx, float cy, float rx, float ry)
@@ -80,9 +77,10 @@ Color ShadeDialogPicture(float x, float y)
     struct Floe {
         float cx, cy, rx, ry;
     };
-    static const Floe floes[] = {
-        {0.42f, 0.68f, 0.24f, 0.07f}, {0.82f, 0.62f, 0.12f, 0.035f}, {0.18f, 0.88f, 0.15f, 0.045f},
-        {0.78f, 0.9f, 0.2f, 0.05f}};
+    static const Floe floes[] = {{0.42f, 0.68f, 0.24f, 0.07f},
+                                 {0.82f, 0.62f, 0.12f, 0.035f},
+                                 {0.18f, 0.88f, 0.15f, 0.045f},
+                                 {0.78f, 0.9f, 0.2f, 0.05f}};
     for (const Floe& floe : floes)
         if (ShadeFloe(x, y, floe.cx, floe.cy, floe.rx, floe.ry, color))
             return color;
@@ -146,12 +144,9 @@ Picture Render(int width, int height, const std::function<Color(float, float)>& 
     return picture;
 }
 
-}
+} // namespace
 
-Picture DrawDialogPicture()
-{
-    return Render(pictureSize, pictureSize, ShadeDialogPicture);
-}
+Picture DrawDialogPicture() { return Render(pictureSize, pictureSize, ShadeDialogPicture); }
 
 Picture DrawIcon(int size)
 {

@@ -37,12 +37,22 @@ std::string ShellScriptText(const std::string& uninstallerPath, const std::strin
     return "#!/bin/sh\n"
            "# Removes the uninstaller once it has ended, then its manifest, then the\n"
            "# game folder if nothing else is left in it, then this script and its folder.\n"
-           "uninstaller=" + ShellQuote(uninstallerPath) + "\n"
-           "gameFolder=" + ShellQuote(gameFolder) + "\n"
-           "scriptFolder=" + ShellQuote(scriptFolder) + "\n"
-           "uninstallerPid=" + std::to_string(uninstallerPid) + "\n"
+           "uninstaller=" +
+           ShellQuote(uninstallerPath) +
+           "\n"
+           "gameFolder=" +
+           ShellQuote(gameFolder) +
+           "\n"
+           "scriptFolder=" +
+           ShellQuote(scriptFolder) +
+           "\n"
+           "uninstallerPid=" +
+           std::to_string(uninstallerPid) +
+           "\n"
            "tries=0\n"
-           "while [ \"$tries\" -lt " + std::to_string(UNINSTALLER_ATTEMPTS) + " ]; do\n"
+           "while [ \"$tries\" -lt " +
+           std::to_string(UNINSTALLER_ATTEMPTS) +
+           " ]; do\n"
            "    if [ ! -e \"$uninstaller\" ] && [ ! -L \"$uninstaller\" ]; then break; fi\n"
            "    rm -f -- \"$uninstaller\" 2>/dev/null\n"
            "    tries=$((tries + 1))\n"
@@ -52,15 +62,21 @@ std::string ShellScriptText(const std::string& uninstallerPath, const std::strin
            "done\n"
            "# An uninstaller still there needs its manifest to run again.\n"
            "if [ ! -e \"$uninstaller\" ] && [ ! -L \"$uninstaller\" ]; then\n"
-           "    rm -f -- \"$gameFolder/" + std::string(manifestFileName) + "\"\n"
+           "    rm -f -- \"$gameFolder/" +
+           std::string(manifestFileName) +
+           "\"\n"
            "fi\n"
            "tries=0\n"
-           "while [ \"$tries\" -lt " + std::to_string(FOLDER_ATTEMPTS) + " ]; do\n"
+           "while [ \"$tries\" -lt " +
+           std::to_string(FOLDER_ATTEMPTS) +
+           " ]; do\n"
            "    if rmdir -- \"$gameFolder\" 2>/dev/null; then break; fi\n"
            "    # Gone already, or holding files kept for the user: nothing to wait for.\n"
            "    if [ ! -d \"$gameFolder\" ] || [ -n \"$(ls -A -- \"$gameFolder\" 2>/dev/null)\" ]; then break; fi\n"
            "    tries=$((tries + 1))\n"
            "done\n"
-           "rm -f -- \"$scriptFolder/" + cleanupScriptName + "\"\n"
+           "rm -f -- \"$scriptFolder/" +
+           cleanupScriptName +
+           "\"\n"
            "rmdir -- \"$scriptFolder\"\n";
 }

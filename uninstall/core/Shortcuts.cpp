@@ -36,7 +36,7 @@ std::string EntryValue(const std::string& text)
     return value;
 }
 
-}
+} // namespace
 
 int DeleteShortcut(ShortcutFolder kind, const std::string& name, bool isFile)
 {

@@ -83,11 +83,8 @@ const TextTable keptTexts = {
 // Ends a list of kept files that was cut short; the number of the files not
 // shown follows.
 const TextTable moreKeptTexts = {
-    "Další soubory, které zde nejsou uvedeny: ",
-    "xxxxxxxxxxxxxxxxxxxx",
-    "Further files not listed here: ",
-    "xxxxxxxxxxxxxxxxxxxx",
-    "Dalsze pliki, których tu nie wymieniono: ",
-    "További, itt fel nem sorolt fájlok: ",
+    "Další soubory, které zde nejsou uvedeny: ", "xxxxxxxxxxxxxxxxxxxx",
+    "Further files not listed here: ",           "xxxxxxxxxxxxxxxxxxxx",
+    "Dalsze pliki, których tu nie wymieniono: ", "További, itt fel nem sorolt fájlok: ",
     "Ďalšie súbory, ktoré tu nie sú uvedené: ",
 };

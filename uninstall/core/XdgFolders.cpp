@@ -54,7 +54,7 @@ std::optional<std::string> ParseLine(std::string_view line, std::string_view key
     return std::nullopt;
 }
 
-}
+} // namespace
 
 std::optional<std::string> ParseUserDir(std::string_view text, std::string_view key, const std::string& home)
 {

@@ -15,18 +15,12 @@ namespace {
 GLenum PrimitiveMode(D3DPRIMITIVETYPE type)
 {
     switch (type) {
-    case D3DPT_POINTLIST:
-        return GL_POINTS;
-    case D3DPT_LINELIST:
-        return GL_LINES;
-    case D3DPT_LINESTRIP:
-        return GL_LINE_STRIP;
-    case D3DPT_TRIANGLESTRIP:
-        return GL_TRIANGLE_STRIP;
-    case D3DPT_TRIANGLEFAN:
-        return GL_TRIANGLE_FAN;
-    default:
-        return GL_TRIANGLES;
+    case D3DPT_POINTLIST: return GL_POINTS;
+    case D3DPT_LINELIST: return GL_LINES;
+    case D3DPT_LINESTRIP: return GL_LINE_STRIP;
+    case D3DPT_TRIANGLESTRIP: return GL_TRIANGLE_STRIP;
+    case D3DPT_TRIANGLEFAN: return GL_TRIANGLE_FAN;
+    default: return GL_TRIANGLES;
     }
 }
 
@@ -166,9 +160,9 @@ public:
         if (!command.indices) {
             glDrawArrays(mode, 0, GLsizei(command.elementCount));
         } else {
-            const auto* indexBuffer = command.indexBuffer ? static_cast<const GlBuffer*>(
-                                                                command.indexBuffer->Storage().Native())
-                                                          : nullptr;
+            const auto* indexBuffer = command.indexBuffer
+                                          ? static_cast<const GlBuffer*>(command.indexBuffer->Storage().Native())
+                                          : nullptr;
             bindings_.BindElementBuffer(indexBuffer ? indexBuffer->Name() : 0);
             const void* indices = indexBuffer ? reinterpret_cast<const void*>(std::uintptr_t(command.indexByteOffset))
                                               : command.indices;
@@ -201,8 +195,9 @@ private:
     {
         if (layout.screenSpace)
             return reinterpret_cast<std::uintptr_t>(ConvertScreenVertices(command, layout, viewport));
-        const auto* buffer =
-            command.vertexBuffer ? static_cast<const GlBuffer*>(command.vertexBuffer->Storage().Native()) : nullptr;
+        const auto* buffer = command.vertexBuffer
+                                 ? static_cast<const GlBuffer*>(command.vertexBuffer->Storage().Native())
+                                 : nullptr;
         if (buffer) {
             bindings_.BindArrayBuffer(buffer->Name());
             return command.vertexByteOffset;

@@ -13,22 +13,14 @@ namespace {
 GLenum CompareFunc(DWORD func)
 {
     switch (func) {
-    case D3DCMP_NEVER:
-        return GL_NEVER;
-    case D3DCMP_LESS:
-        return GL_LESS;
-    case D3DCMP_EQUAL:
-        return GL_EQUAL;
-    case D3DCMP_LESSEQUAL:
-        return GL_LEQUAL;
-    case D3DCMP_GREATER:
-        return GL_GREATER;
-    case D3DCMP_NOTEQUAL:
-        return GL_NOTEQUAL;
-    case D3DCMP_GREATEREQUAL:
-        return GL_GEQUAL;
-    case D3DCMP_ALWAYS:
-        return GL_ALWAYS;
+    case D3DCMP_NEVER: return GL_NEVER;
+    case D3DCMP_LESS: return GL_LESS;
+    case D3DCMP_EQUAL: return GL_EQUAL;
+    case D3DCMP_LESSEQUAL: return GL_LEQUAL;
+    case D3DCMP_GREATER: return GL_GREATER;
+    case D3DCMP_NOTEQUAL: return GL_NOTEQUAL;
+    case D3DCMP_GREATEREQUAL: return GL_GEQUAL;
+    case D3DCMP_ALWAYS: return GL_ALWAYS;
     default:
         Log(LogLevel::Warning, "graphics", "unknown compare function %lu, comparing as ALWAYS",
             static_cast<unsigned long>(func));
@@ -41,28 +33,17 @@ GLenum CompareFunc(DWORD func)
 GLenum BlendFactor(DWORD factor, bool destAlpha)
 {
     switch (factor) {
-    case D3DBLEND_ZERO:
-        return GL_ZERO;
-    case D3DBLEND_SRCCOLOR:
-        return GL_SRC_COLOR;
-    case D3DBLEND_INVSRCCOLOR:
-        return GL_ONE_MINUS_SRC_COLOR;
-    case D3DBLEND_SRCALPHA:
-        return GL_SRC_ALPHA;
-    case D3DBLEND_INVSRCALPHA:
-        return GL_ONE_MINUS_SRC_ALPHA;
-    case D3DBLEND_DESTALPHA:
-        return destAlpha ? GL_DST_ALPHA : GL_ONE;
-    case D3DBLEND_INVDESTALPHA:
-        return destAlpha ? GL_ONE_MINUS_DST_ALPHA : GL_ZERO;
-    case D3DBLEND_DESTCOLOR:
-        return GL_DST_COLOR;
-    case D3DBLEND_INVDESTCOLOR:
-        return GL_ONE_MINUS_DST_COLOR;
-    case D3DBLEND_SRCALPHASAT:
-        return destAlpha ? GL_SRC_ALPHA_SATURATE : GL_ZERO; // min(As, 1 - Ad)
-    case D3DBLEND_ONE:
-        return GL_ONE;
+    case D3DBLEND_ZERO: return GL_ZERO;
+    case D3DBLEND_SRCCOLOR: return GL_SRC_COLOR;
+    case D3DBLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
+    case D3DBLEND_SRCALPHA: return GL_SRC_ALPHA;
+    case D3DBLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
+    case D3DBLEND_DESTALPHA: return destAlpha ? GL_DST_ALPHA : GL_ONE;
+    case D3DBLEND_INVDESTALPHA: return destAlpha ? GL_ONE_MINUS_DST_ALPHA : GL_ZERO;
+    case D3DBLEND_DESTCOLOR: return GL_DST_COLOR;
+    case D3DBLEND_INVDESTCOLOR: return GL_ONE_MINUS_DST_COLOR;
+    case D3DBLEND_SRCALPHASAT: return destAlpha ? GL_SRC_ALPHA_SATURATE : GL_ZERO; // min(As, 1 - Ad)
+    case D3DBLEND_ONE: return GL_ONE;
     default:
         Log(LogLevel::Warning, "graphics", "unknown blend factor %lu, blending with ONE",
             static_cast<unsigned long>(factor));
@@ -102,14 +83,10 @@ void Toggle(GLenum capability, bool on)
 GLenum ColourMaterialMode(DWORD source)
 {
     switch (source) {
-    case COLOUR_MATERIAL_AMBIENT:
-        return GL_AMBIENT;
-    case COLOUR_MATERIAL_AMBIENT_AND_DIFFUSE:
-        return GL_AMBIENT_AND_DIFFUSE;
-    case COLOUR_MATERIAL_EMISSIVE:
-        return GL_EMISSION;
-    default:
-        return GL_DIFFUSE;
+    case COLOUR_MATERIAL_AMBIENT: return GL_AMBIENT;
+    case COLOUR_MATERIAL_AMBIENT_AND_DIFFUSE: return GL_AMBIENT_AND_DIFFUSE;
+    case COLOUR_MATERIAL_EMISSIVE: return GL_EMISSION;
+    default: return GL_DIFFUSE;
     }
 }
 
@@ -123,49 +100,32 @@ struct Combiner {
 Combiner CombinerFor(DWORD op, DWORD arg1, DWORD arg2)
 {
     switch (op) {
-    case D3DTOP_SELECTARG1:
-        return {GL_REPLACE, 1, {arg1}};
-    case D3DTOP_SELECTARG2:
-        return {GL_REPLACE, 1, {arg2}};
-    case D3DTOP_MODULATE2X:
-        return {GL_MODULATE, 2, {arg1, arg2}};
-    case D3DTOP_MODULATE4X:
-        return {GL_MODULATE, 4, {arg1, arg2}};
-    case D3DTOP_ADD:
-        return {GL_ADD, 1, {arg1, arg2}};
-    case D3DTOP_ADDSIGNED:
-        return {GL_ADD_SIGNED, 1, {arg1, arg2}};
-    case D3DTOP_ADDSIGNED2X:
-        return {GL_ADD_SIGNED, 2, {arg1, arg2}};
-    case D3DTOP_SUBTRACT:
-        return {GL_SUBTRACT, 1, {arg1, arg2}};
-    case D3DTOP_BLENDDIFFUSEALPHA:
-        return {GL_INTERPOLATE, 1, {arg1, arg2, D3DTA_DIFFUSE | D3DTA_ALPHAREPLICATE}};
-    case D3DTOP_BLENDTEXTUREALPHA:
-        return {GL_INTERPOLATE, 1, {arg1, arg2, D3DTA_TEXTURE | D3DTA_ALPHAREPLICATE}};
-    case D3DTOP_BLENDFACTORALPHA:
-        return {GL_INTERPOLATE, 1, {arg1, arg2, D3DTA_TFACTOR | D3DTA_ALPHAREPLICATE}};
-    case D3DTOP_BLENDCURRENTALPHA:
-        return {GL_INTERPOLATE, 1, {arg1, arg2, D3DTA_CURRENT | D3DTA_ALPHAREPLICATE}};
+    case D3DTOP_SELECTARG1: return {GL_REPLACE, 1, {arg1}};
+    case D3DTOP_SELECTARG2: return {GL_REPLACE, 1, {arg2}};
+    case D3DTOP_MODULATE2X: return {GL_MODULATE, 2, {arg1, arg2}};
+    case D3DTOP_MODULATE4X: return {GL_MODULATE, 4, {arg1, arg2}};
+    case D3DTOP_ADD: return {GL_ADD, 1, {arg1, arg2}};
+    case D3DTOP_ADDSIGNED: return {GL_ADD_SIGNED, 1, {arg1, arg2}};
+    case D3DTOP_ADDSIGNED2X: return {GL_ADD_SIGNED, 2, {arg1, arg2}};
+    case D3DTOP_SUBTRACT: return {GL_SUBTRACT, 1, {arg1, arg2}};
+    case D3DTOP_BLENDDIFFUSEALPHA: return {GL_INTERPOLATE, 1, {arg1, arg2, D3DTA_DIFFUSE | D3DTA_ALPHAREPLICATE}};
+    case D3DTOP_BLENDTEXTUREALPHA: return {GL_INTERPOLATE, 1, {arg1, arg2, D3DTA_TEXTURE | D3DTA_ALPHAREPLICATE}};
+    case D3DTOP_BLENDFACTORALPHA: return {GL_INTERPOLATE, 1, {arg1, arg2, D3DTA_TFACTOR | D3DTA_ALPHAREPLICATE}};
+    case D3DTOP_BLENDCURRENTALPHA: return {GL_INTERPOLATE, 1, {arg1, arg2, D3DTA_CURRENT | D3DTA_ALPHAREPLICATE}};
     case D3DTOP_DISABLE:
         // Only the alpha function gets here: it passes on what came in.
         return {GL_REPLACE, 1, {D3DTA_CURRENT}};
-    default:
-        return {GL_MODULATE, 1, {arg1, arg2}};
+    default: return {GL_MODULATE, 1, {arg1, arg2}};
     }
 }
 
 GLenum ArgumentSource(DWORD arg)
 {
     switch (arg & D3DTA_SELECTMASK) {
-    case D3DTA_CURRENT:
-        return GL_PREVIOUS;
-    case D3DTA_TEXTURE:
-        return GL_TEXTURE;
-    case D3DTA_TFACTOR:
-        return GL_CONSTANT;
-    default:
-        return GL_PRIMARY_COLOR; // diffuse
+    case D3DTA_CURRENT: return GL_PREVIOUS;
+    case D3DTA_TEXTURE: return GL_TEXTURE;
+    case D3DTA_TFACTOR: return GL_CONSTANT;
+    default: return GL_PRIMARY_COLOR; // diffuse
     }
 }
 
@@ -205,14 +165,10 @@ GLint MinFilter(DWORD min, DWORD mip)
 GLint AddressMode(DWORD address)
 {
     switch (address) {
-    case D3DTADDRESS_MIRROR:
-        return GL_MIRRORED_REPEAT;
-    case D3DTADDRESS_CLAMP:
-        return GL_CLAMP_TO_EDGE;
-    case D3DTADDRESS_BORDER:
-        return GL_CLAMP_TO_BORDER;
-    default:
-        return GL_REPEAT;
+    case D3DTADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
+    case D3DTADDRESS_CLAMP: return GL_CLAMP_TO_EDGE;
+    case D3DTADDRESS_BORDER: return GL_CLAMP_TO_BORDER;
+    default: return GL_REPEAT;
     }
 }
 
@@ -312,8 +268,9 @@ void GlPipeline::ApplyCull(const CullPart& now)
         glFrontFace(now.mode == D3DCULL_CCW ? GL_CW : GL_CCW);
         glCullFace(GL_BACK);
     }
-    glPolygonMode(GL_FRONT_AND_BACK,
-                  now.fill == D3DFILL_POINT ? GL_POINT : now.fill == D3DFILL_WIREFRAME ? GL_LINE : GL_FILL);
+    glPolygonMode(GL_FRONT_AND_BACK, now.fill == D3DFILL_POINT       ? GL_POINT
+                                     : now.fill == D3DFILL_WIREFRAME ? GL_LINE
+                                                                     : GL_FILL);
     glShadeModel(now.shade == D3DSHADE_FLAT ? GL_FLAT : GL_SMOOTH);
 }
 
@@ -406,8 +363,7 @@ void GlPipeline::ApplyLights(const LightsPart& now, const LightsPart* before)
     for (DWORD i = 0; i < LIGHT_SLOTS; ++i) {
         const GLenum light = GL_LIGHT0 + i;
         if (before && before->enabled[i] == now.enabled[i] &&
-            (!now.enabled[i] || SamePart(before->lights[i], now.lights[i])) &&
-            SamePart(before->view, now.view))
+            (!now.enabled[i] || SamePart(before->lights[i], now.lights[i])) && SamePart(before->view, now.view))
             continue;
         Toggle(light, now.enabled[i]);
         if (now.enabled[i])
@@ -428,8 +384,7 @@ void GlPipeline::ApplyTransform(const TransformPart& now, const TransformPart* b
     const D3DVIEWPORT8& v = now.viewport;
     if (!before || !SamePart(v, before->viewport) || now.targetHeight != before->targetHeight) {
         // GL counts rows from the bottom.
-        glViewport(GLint(v.X), GLint(now.targetHeight) - GLint(v.Y + v.Height), GLsizei(v.Width),
-                   GLsizei(v.Height));
+        glViewport(GLint(v.X), GLint(now.targetHeight) - GLint(v.Y + v.Height), GLsizei(v.Width), GLsizei(v.Height));
         glDepthRange(v.MinZ, v.MaxZ);
     }
 }

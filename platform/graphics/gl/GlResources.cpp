@@ -18,26 +18,16 @@ struct GlFormat {
 GlFormat UploadFormat(D3DFORMAT format)
 {
     switch (format) {
-    case D3DFMT_A8R8G8B8:
-        return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE};
-    case D3DFMT_X8R8G8B8:
-        return {GL_RGB8, GL_BGRA, GL_UNSIGNED_BYTE};
-    case D3DFMT_R5G6B5:
-        return {GL_RGB8, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
-    case D3DFMT_A1R5G5B5:
-        return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
-    case D3DFMT_X1R5G5B5:
-        return {GL_RGB8, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
-    case D3DFMT_A4R4G4B4:
-        return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV};
-    case D3DFMT_DXT1:
-        return {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0};
-    case D3DFMT_DXT3:
-        return {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0};
-    case D3DFMT_DXT5:
-        return {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0};
-    default:
-        return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE};
+    case D3DFMT_A8R8G8B8: return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE};
+    case D3DFMT_X8R8G8B8: return {GL_RGB8, GL_BGRA, GL_UNSIGNED_BYTE};
+    case D3DFMT_R5G6B5: return {GL_RGB8, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    case D3DFMT_A1R5G5B5: return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
+    case D3DFMT_X1R5G5B5: return {GL_RGB8, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
+    case D3DFMT_A4R4G4B4: return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV};
+    case D3DFMT_DXT1: return {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0};
+    case D3DFMT_DXT3: return {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0};
+    case D3DFMT_DXT5: return {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0};
+    default: return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE};
     }
 }
 
@@ -70,8 +60,8 @@ void GlTexture::UploadLevel(UINT level, UINT width, UINT height, const BYTE* dat
 {
     const GLuint previous = bindings_.BorrowTextureUnit(name_);
     if (IsCompressed(layout_.format) && compressedUploads_) {
-        glCompressedTexImage2D(GL_TEXTURE_2D, GLint(level), UploadFormat(layout_.format).internalFormat,
-                               GLsizei(width), GLsizei(height), 0, GLsizei(size), data);
+        glCompressedTexImage2D(GL_TEXTURE_2D, GLint(level), UploadFormat(layout_.format).internalFormat, GLsizei(width),
+                               GLsizei(height), 0, GLsizei(size), data);
     } else if (IsCompressed(layout_.format)) {
         std::vector<DWORD> argb(std::size_t(width) * height);
         ReadArgb(layout_.format, data, width, height, argb.data());

@@ -127,8 +127,8 @@ HRESULT GlTarget::Present()
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         const int top = windowHeight - shown.y - shown.height; // GL rows count from the bottom
-        glBlitFramebuffer(0, 0, GLint(width_), GLint(height_), shown.x, top, shown.x + shown.width,
-                          top + shown.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, GLint(width_), GLint(height_), shown.x, top, shown.x + shown.width, top + shown.height,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
         if (scissor)
             glEnable(GL_SCISSOR_TEST);
         SDL_GL_SwapWindow(sdlWindow_);

@@ -13,8 +13,8 @@ std::vector<RecordedCall> GraphicsRecorder::CallsOf(GraphicsCall call) const
 
 std::size_t GraphicsRecorder::Count(GraphicsCall call) const
 {
-    return std::size_t(std::count_if(calls_.begin(), calls_.end(),
-                                     [call](const RecordedCall& c) { return c.call == call; }));
+    return std::size_t(
+        std::count_if(calls_.begin(), calls_.end(), [call](const RecordedCall& c) { return c.call == call; }));
 }
 
 std::vector<RecordedCall> GraphicsRecorder::RenderStateCalls(D3DRENDERSTATETYPE state) const

@@ -55,25 +55,25 @@ struct RecordedDraw {
     GraphicsCall call{}; // which of the four draw calls
     D3DPRIMITIVETYPE type{};
     UINT primitiveCount = 0;
-    UINT vertexCount = 0;     // vertices the draw reads
-    DeviceState state;        // as set when the draw was made
+    UINT vertexCount = 0;       // vertices the draw reads
+    DeviceState state;          // as set when the draw was made
     std::vector<BYTE> vertices; // the vertices read, in order of use, VertexSizeOfFvf(state.fvf) each
 };
 
 // Parts of the pipeline the state cache sends to the backend separately.
 enum class PipelinePart {
-    Depth,       // z test, z writes, z compare
+    Depth, // z test, z writes, z compare
     Cull,
     Blend,
     AlphaTest,
     Fog,
-    Lighting,    // on/off, ambient, colour-material source
+    Lighting, // on/off, ambient, colour-material source
     Material,
     Lights,
     Transforms,
-    Combiners,   // stage operations, arguments, texture factor
-    Textures,    // texture bindings
-    Samplers,    // filters, mip and address states of bound textures
+    Combiners, // stage operations, arguments, texture factor
+    Textures,  // texture bindings
+    Samplers,  // filters, mip and address states of bound textures
     Count,
 };
 

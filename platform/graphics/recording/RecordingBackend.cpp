@@ -24,10 +24,7 @@ public:
         cache_.Invalidate();
         return Open(parameters);
     }
-    HRESULT Clear(DWORD, const D3DRECT*, DWORD, D3DCOLOR, float, DWORD, const D3DVIEWPORT8&) override
-    {
-        return D3D_OK;
-    }
+    HRESULT Clear(DWORD, const D3DRECT*, DWORD, D3DCOLOR, float, DWORD, const D3DVIEWPORT8&) override { return D3D_OK; }
     HRESULT Present() override { return D3D_OK; }
     HRESULT ReadPixels(std::vector<DWORD>*, UINT*, UINT*) override { return E_NOTIMPL; }
 
@@ -69,8 +66,7 @@ private:
         if (!command.indices)
             return element;
         const BYTE* p = command.indices + std::size_t(element) * command.indexSize;
-        return command.indexSize == 2 ? UINT(p[0] | p[1] << 8)
-                                      : UINT(p[0] | p[1] << 8 | p[2] << 16 | UINT(p[3]) << 24);
+        return command.indexSize == 2 ? UINT(p[0] | p[1] << 8) : UINT(p[0] | p[1] << 8 | p[2] << 16 | UINT(p[3]) << 24);
     }
 
     static void Count(PipelinePart part) { GetGraphicsRecorder().RecordApplied(part); }

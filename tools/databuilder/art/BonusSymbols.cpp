@@ -50,7 +50,8 @@ void Helmet(Image& image, const Mapper& m)
     DrawIconPart(image, Horn(m.P(0.72f, 0.52f), m.P(0.98f, 0.5f), m.P(0.9f, 0.12f), m.S(0.1f)), m.box, ivory, outline);
     const Shape dome = Intersection(Circle(m.X(0.5f), m.Y(0.68f), m.S(0.34f)), RoundedBox(0, 0, m.X(1), m.Y(0.68f), 0));
     DrawIconPart(image, dome, m.box,
-                 RadialGradient(m.X(0.4f), m.Y(0.36f), m.S(0.45f), {{0, palette::frost}, {0.5f, Hex(0x9AB4CC)}, {1, Hex(0x4A6482)}}),
+                 RadialGradient(m.X(0.4f), m.Y(0.36f), m.S(0.45f),
+                                {{0, palette::frost}, {0.5f, Hex(0x9AB4CC)}, {1, Hex(0x4A6482)}}),
                  outline);
     DrawIconPart(image, RoundedBox(m.X(0.12f), m.Y(0.62f), m.X(0.88f), m.Y(0.78f), m.S(0.04f)), m.box,
                  VerticalGradient(m.Y(0.62f), m.Y(0.78f), palette::gold, palette::ember), outline);
@@ -64,7 +65,8 @@ void Freeze(Image& image, const Mapper& m)
 {
     const float outline = m.S(0.03f);
     DrawIconPart(image, Circle(m.X(0.5f), m.Y(0.5f), m.S(0.44f)), m.box,
-                 RadialGradient(m.X(0.4f), m.Y(0.35f), m.S(0.6f), {{0, palette::glacier}, {1, palette::deep}}), outline);
+                 RadialGradient(m.X(0.4f), m.Y(0.35f), m.S(0.6f), {{0, palette::glacier}, {1, palette::deep}}),
+                 outline);
     DrawIconPart(image, SnowflakeShape(m.X(0.5f), m.Y(0.5f), m.S(0.36f)), m.box,
                  VerticalGradient(m.Y(0.1f), m.Y(0.9f), palette::snow, palette::ice), outline * 0.6f);
 }
@@ -83,11 +85,15 @@ void TimeStop(Image& image, const Mapper& m)
                               Circle(m.X(0.5f), m.Y(0.5f), m.S(0.045f)));
     DrawIconPart(image, Grown(glass, m.S(0.02f)), m.box,
                  LinearGradient(m.X(0.25f), 0, m.X(0.75f), 0,
-                                {{0, WithAlpha(palette::ice, 0.95f)}, {0.5f, WithAlpha(palette::snow, 0.95f)}, {1, WithAlpha(palette::ice, 0.95f)}}),
+                                {{0, WithAlpha(palette::ice, 0.95f)},
+                                 {0.5f, WithAlpha(palette::snow, 0.95f)},
+                                 {1, WithAlpha(palette::ice, 0.95f)}}),
                  outline);
     const Paint sand = VerticalGradient(m.Y(0.3f), m.Y(0.86f), palette::gold, palette::amber);
-    FillShape(image, Polygon({m.P(0.36f, 0.3f), m.P(0.64f, 0.3f), m.P(0.5f, 0.5f)}), sand, BlendMode::Over, m.box.Pixels());
-    FillShape(image, Polygon({m.P(0.5f, 0.62f), m.P(0.7f, 0.84f), m.P(0.3f, 0.84f)}), sand, BlendMode::Over, m.box.Pixels());
+    FillShape(image, Polygon({m.P(0.36f, 0.3f), m.P(0.64f, 0.3f), m.P(0.5f, 0.5f)}), sand, BlendMode::Over,
+              m.box.Pixels());
+    FillShape(image, Polygon({m.P(0.5f, 0.62f), m.P(0.7f, 0.84f), m.P(0.3f, 0.84f)}), sand, BlendMode::Over,
+              m.box.Pixels());
     for (float v : {0.06f, 0.84f})
         DrawIconPart(image, RoundedBox(m.X(0.16f), m.Y(v), m.X(0.84f), m.Y(v + 0.1f), m.S(0.04f)), m.box,
                      VerticalGradient(m.Y(v), m.Y(v + 0.1f), palette::gold, palette::ember), outline);

@@ -89,7 +89,8 @@ Image Score(const Font& font)
     }
     const float promptTop = 0.78125f * size, promptBottom = 0.9375f * size;
     const float middle = (promptTop + promptBottom) * 0.5f;
-    DrawTitle(image, font, "PRESS", Rect{60, promptTop + 8, 240, promptBottom - 8}, 28, Tone::Highlighted, Align::Right);
+    DrawTitle(image, font, "PRESS", Rect{60, promptTop + 8, 240, promptBottom - 8}, 28, Tone::Highlighted,
+              Align::Right);
     DrawKeyCap(image, font, Rect{262, middle - 26, 452, middle + 26}, "SPACE", Tone::Highlighted);
     return image;
 }

@@ -30,7 +30,8 @@ Image Face(int tenths)
     const Rect bounds{4, 4, size - 4.0f, size - 4.0f};
     // Bezel.
     DrawIconPart(image, Circle(centre, centre, 59), bounds,
-                 RadialGradient(centre - 14, centre - 18, 80, {{0, palette::snow}, {0.5f, palette::ice}, {1, palette::glacier}}),
+                 RadialGradient(centre - 14, centre - 18, 80,
+                                {{0, palette::snow}, {0.5f, palette::ice}, {1, palette::glacier}}),
                  3);
     // Dial.
     const Field dial = FieldAround(image, Circle(centre, centre, 51), bounds, 4);
@@ -57,11 +58,12 @@ Image Face(int tenths)
     const float a = 2 * pi * static_cast<float>(tenths) / 10.0f;
     const Point tip{centre + std::sin(a) * 44, centre - std::cos(a) * 44};
     DrawIconPart(image, Capsule({centre, centre}, tip, 3.2f), bounds, Solid(palette::deep), 1.2f);
-    DrawIconPart(image, Circle(centre, centre, 7), bounds, RadialGradient(centre - 2, centre - 2, 8, {{0, palette::gold}, {1, palette::ember}}), 1.5f);
+    DrawIconPart(image, Circle(centre, centre, 7), bounds,
+                 RadialGradient(centre - 2, centre - 2, 8, {{0, palette::gold}, {1, palette::ember}}), 1.5f);
     // Glass sheen.
     FillShape(image, Intersection(Circle(centre, centre, 50), Ellipse(centre - 8, centre - 34, 46, 26)),
-              VerticalGradient(12, 52, WithAlpha(palette::snow, 0.45f), WithAlpha(palette::snow, 0.0f)), BlendMode::Over,
-              bounds.Pixels());
+              VerticalGradient(12, 52, WithAlpha(palette::snow, 0.45f), WithAlpha(palette::snow, 0.0f)),
+              BlendMode::Over, bounds.Pixels());
     return image;
 }
 

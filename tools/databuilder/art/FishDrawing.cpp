@@ -59,8 +59,8 @@ void DrawFish(Image& image, float cx, float cy, float length, float angle, const
             return Mix(upper, lower, Clamp01((p.y - top) / (bottom - top)));
         };
     };
-    DrawIconPart(image, local(Union({tail, dorsal, belly})), bounds, localPaint(-L * 0.25f, L * 0.25f, colours.fin, colours.back),
-                 outline);
+    DrawIconPart(image, local(Union({tail, dorsal, belly})), bounds,
+                 localPaint(-L * 0.25f, L * 0.25f, colours.fin, colours.back), outline);
     DrawIconPart(image, local(lens), bounds, localPaint(-h, h, colours.back, colours.belly), outline);
     // Stripes along the back, a gill line and the eye.
     for (float x : {-0.1f, 0.02f, 0.14f}) {

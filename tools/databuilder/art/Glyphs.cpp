@@ -36,8 +36,8 @@ Look GlyphLook(float top, float bottom)
 Image Character(const Font& font, const std::string& text)
 {
     Image image(size, size);
-    const TextPlacement placement =
-        font.Place({text, capHeight, 1.0f, 0}, inkLeft, capTop, inkRight, baseline, Align::Centre, 0.6f);
+    const TextPlacement placement = font.Place({text, capHeight, 1.0f, 0}, inkLeft, capTop, inkRight, baseline,
+                                               Align::Centre, 0.6f);
     DrawLook(image, font.TextField(size, size, placement, 16), GlyphLook(capTop, baseline));
     return image;
 }
@@ -76,12 +76,14 @@ Pictures GlyphPictures(const Font& font)
 {
     Pictures pictures;
     for (char digit = '0'; digit <= '9'; ++digit)
-        pictures.push_back({std::string(1, digit) + ".DDS", Character(font, std::string(1, digit)), PictureFormat::DdsArgb});
+        pictures.push_back(
+            {std::string(1, digit) + ".DDS", Character(font, std::string(1, digit)), PictureFormat::DdsArgb});
     pictures.push_back({"11.DDS", PlaceMark(), PictureFormat::DdsArgb});
     pictures.push_back({"12.DDS", Character(font, "x"), PictureFormat::DdsArgb});
     pictures.push_back({"13.DDS", Character(font, "H"), PictureFormat::DdsArgb});
     pictures.push_back({"_.DDS", Blank(), PictureFormat::DdsArgb});
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-        pictures.push_back({std::string(1, letter) + ".DDS", Character(font, std::string(1, letter)), PictureFormat::DdsArgb});
+        pictures.push_back(
+            {std::string(1, letter) + ".DDS", Character(font, std::string(1, letter)), PictureFormat::DdsArgb});
     return pictures;
 }

@@ -31,7 +31,8 @@ Pictures HeroPortraitPictures()
     const Rect bounds{10, 10, size - 10.0f, size - 10.0f};
     // Hood: fur ring round a dark opening.
     DrawIconPart(image, Furry(cx, cy, 38, 4, 18), bounds,
-                 RadialGradient(cx - 10, cy - 14, 56, {{0, palette::snow}, {0.7f, Hex(0xE8E0D2)}, {1, Hex(0xB4A690)}}), 2.5f);
+                 RadialGradient(cx - 10, cy - 14, 56, {{0, palette::snow}, {0.7f, Hex(0xE8E0D2)}, {1, Hex(0xB4A690)}}),
+                 2.5f);
     FillShape(image, Circle(cx, cy + 2, 30), Solid(Hex(0x5A3A28)), BlendMode::Over, bounds.Pixels());
     // Face.
     DrawIconPart(image, Ellipse(cx, cy + 5, 24, 25), bounds,
@@ -40,7 +41,8 @@ Pictures HeroPortraitPictures()
     for (float side : {-1.0f, 1.0f}) {
         FillShape(image, Circle(cx + side * 14, cy + 13, 6), Solid(WithAlpha(Hex(0xFF6F61), 0.45f)), BlendMode::Over,
                   bounds.Pixels());
-        FillShape(image, Ellipse(cx + side * 9, cy + 1, 3.6f, 5), Solid(palette::ink), BlendMode::Over, bounds.Pixels());
+        FillShape(image, Ellipse(cx + side * 9, cy + 1, 3.6f, 5), Solid(palette::ink), BlendMode::Over,
+                  bounds.Pixels());
         FillShape(image, Circle(cx + side * 9 + 1.2f, cy - 1.5f, 1.4f), Solid(palette::snow), BlendMode::Over,
                   bounds.Pixels());
     }

@@ -58,10 +58,10 @@ void DrawLantern(Image& image, float cx, float cy)
     DrawLook(image, ring, look);
 
     const Paint brass = VerticalGradient(cy - 90, cy + 80, palette::gold, palette::ember);
-    DrawIconPart(image, Intersection(Ring(cx, cy - 70, 24, 5), RoundedBox(cx - 40, cy - 100, cx + 40, cy - 70, 0)), badge,
-                 brass, 3);
-    DrawIconPart(image, Polygon({{cx - 40, cy - 46}, {cx - 22, cy - 70}, {cx + 22, cy - 70}, {cx + 40, cy - 46}}), badge,
-                 brass, 3);
+    DrawIconPart(image, Intersection(Ring(cx, cy - 70, 24, 5), RoundedBox(cx - 40, cy - 100, cx + 40, cy - 70, 0)),
+                 badge, brass, 3);
+    DrawIconPart(image, Polygon({{cx - 40, cy - 46}, {cx - 22, cy - 70}, {cx + 22, cy - 70}, {cx + 40, cy - 46}}),
+                 badge, brass, 3);
     const Rect glass{cx - 34, cy - 46, cx + 34, cy + 52};
     const Field light = FieldAround(image, RoundedBox(glass.left, glass.top, glass.right, glass.bottom, 10), glass, 60);
     Glow(image, light, 60, WithAlpha(palette::amber, 0.5f), BlendMode::Plus);
@@ -69,8 +69,8 @@ void DrawLantern(Image& image, float cx, float cy)
                  RadialGradient(cx, cy + 4, 48, {{0, Hex(0xFFF6D8)}, {0.35f, palette::gold}, {1, palette::ember}}), 3);
     DrawSnowflake(image, cx, cy + 3, 22, WithAlpha(palette::snow, 0.85f));
     for (float x : {cx - 12.0f, cx + 12.0f})
-        FillShape(image, Capsule({x, glass.top + 4}, {x, glass.bottom - 4}, 1.6f), Solid(WithAlpha(Hex(0x7A3A10), 0.5f)),
-                  BlendMode::Over, glass.Pixels(2));
+        FillShape(image, Capsule({x, glass.top + 4}, {x, glass.bottom - 4}, 1.6f),
+                  Solid(WithAlpha(Hex(0x7A3A10), 0.5f)), BlendMode::Over, glass.Pixels(2));
     DrawIconPart(image, RoundedBox(cx - 44, cy + 52, cx + 44, cy + 68, 6), badge, brass, 3);
 }
 

@@ -16,7 +16,8 @@ constexpr int size = 512;
 // b/8 tall, so the bands keep the 8:1 shape of the plates.
 Image MainMenu(const Font& font, Tone tone)
 {
-    static const std::array<const char*, 6> entries{"CONTINUE", "NEW GAME", "PLAYERS", "HIGH SCORES", "OPTIONS", "QUIT"};
+    static const std::array<const char*, 6> entries{"CONTINUE",    "NEW GAME", "PLAYERS",
+                                                    "HIGH SCORES", "OPTIONS",  "QUIT"};
     Image image(size, size);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const float top = 128.0f + 64.0f * static_cast<float>(i);

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int size = 256;
-constexpr float frame = 220;            // 0.859375 of the texture
+constexpr float frame = 220; // 0.859375 of the texture
 constexpr float first = 33, step = 12, dot = 9;
 constexpr float boardLeft = first - 4, boardRight = first + 11 * step + dot + 4;
 
@@ -44,8 +44,9 @@ Pictures MinimapPictures()
     for (int i = 0; i < 12; ++i) {
         for (int j = 0; j < 12; ++j) {
             const float x = first + step * static_cast<float>(i), y = first + step * static_cast<float>(j);
-            FillShape(image, RoundedBox(x - 1, y - 1, x + dot + 1, y + dot + 1, 2), Solid(WithAlpha(palette::glacier, 0.28f)),
-                      BlendMode::Over, Rect{x - 2, y - 2, x + dot + 2, y + dot + 2}.Pixels());
+            FillShape(image, RoundedBox(x - 1, y - 1, x + dot + 1, y + dot + 1, 2),
+                      Solid(WithAlpha(palette::glacier, 0.28f)), BlendMode::Over,
+                      Rect{x - 2, y - 2, x + dot + 2, y + dot + 2}.Pixels());
         }
     }
     // The wife's igloo between columns 5 and 6, board rows 9 and 10 (the

@@ -29,10 +29,8 @@ float TexelY(int row, float y)
 struct ArrowRow {
     float top, bottom; // fractions of d, from the game's arrow areas
 };
-constexpr std::array<ArrowRow, 4> arrowRows{{{0.283203125f, 0.390625f},
-                                             {0.48046875f, 0.587890625f},
-                                             {0.681640625f, 0.7890625f},
-                                             {0.8828125f, 0.990234375f}}};
+constexpr std::array<ArrowRow, 4> arrowRows{
+    {{0.283203125f, 0.390625f}, {0.48046875f, 0.587890625f}, {0.681640625f, 0.7890625f}, {0.8828125f, 0.990234375f}}};
 constexpr float decreaseCentre = size * (0.03125f + 0.138671875f) * 0.5f;
 constexpr float increaseCentre = size * (0.87890625f + 0.986328125f) * 0.5f;
 
@@ -77,9 +75,10 @@ void DrawTrack(Image& image, float y, int positions, bool wedge, Tone tone)
     Look look;
     look.outline = WithAlpha(palette::ice, 0.7f);
     look.outlineWidth = 1.2f;
-    look.fill = LinearGradient(left, 0, right, 0,
-                               {{0, palette::abyss},
-                                {1, tone == Tone::Highlighted ? Mix(palette::amber, palette::deep, 0.3f) : palette::glacier}});
+    look.fill =
+        LinearGradient(left, 0, right, 0,
+                       {{0, palette::abyss},
+                        {1, tone == Tone::Highlighted ? Mix(palette::amber, palette::deep, 0.3f) : palette::glacier}});
     look.bevelWidth = 3;
     look.bevelLight = WithAlpha(palette::ink, 0.6f); // lit from above, so the groove's top edge is in shade
     look.bevelDark = WithAlpha(palette::frost, 0.4f);
@@ -89,8 +88,9 @@ void DrawTrack(Image& image, float y, int positions, bool wedge, Tone tone)
         const float x = sliderLeft + step * static_cast<float>(i);
         const float reach = wedge ? 4 + 8 * static_cast<float>(i) / static_cast<float>(positions - 1) : 9;
         FillShape(image, Capsule({x, y + reach + 3}, {x, y + reach + 7}, 1.3f), Solid(WithAlpha(palette::frost, 0.8f)),
-                  BlendMode::Over, Region{static_cast<int>(x) - 4, static_cast<int>(y) - 2, static_cast<int>(x) + 5,
-                                          static_cast<int>(y + reach + 12)});
+                  BlendMode::Over,
+                  Region{static_cast<int>(x) - 4, static_cast<int>(y) - 2, static_cast<int>(x) + 5,
+                         static_cast<int>(y + reach + 12)});
     }
 }
 
@@ -120,16 +120,19 @@ Image Strip(const Font& font, Tone tone)
         if (row == 0) {
             // The well the display mode's digits are drawn into.
             const Rect well{74, cy - 27, 446, cy + 23};
-            const Field field = FieldAround(image, RoundedBox(well.left, well.top, well.right, well.bottom, 10), well, 6);
+            const Field field = FieldAround(image, RoundedBox(well.left, well.top, well.right, well.bottom, 10), well,
+                                            6);
             Look look;
             look.outline = WithAlpha(palette::ice, 0.6f);
             look.outlineWidth = 1.2f;
-            look.fill = VerticalGradient(well.top, well.bottom, WithAlpha(palette::ink, 0.92f), WithAlpha(palette::abyss, 0.92f));
+            look.fill = VerticalGradient(well.top, well.bottom, WithAlpha(palette::ink, 0.92f),
+                                         WithAlpha(palette::abyss, 0.92f));
             look.innerGlow = WithAlpha(palette::ink, 0.8f);
             look.innerGlowWidth = 6;
             DrawLook(image, field, look);
         } else {
-            DrawTrack(image, TexelY(row, sliderY[static_cast<std::size_t>(row - 1)]), row == 1 ? 3 : 11, row != 1, tone);
+            DrawTrack(image, TexelY(row, sliderY[static_cast<std::size_t>(row - 1)]), row == 1 ? 3 : 11, row != 1,
+                      tone);
         }
     }
     return image;

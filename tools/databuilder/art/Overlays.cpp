@@ -44,7 +44,7 @@ Image Letterbox()
     for (int y = 0; y < size; ++y) {
         const float fy = static_cast<float>(y) + 0.5f;
         const float inside = std::min(fy, static_cast<float>(size) - fy); // distance from the nearer screen edge
-        const float edge = inside - bar;                                   // negative within a bar
+        const float edge = inside - bar;                                  // negative within a bar
         for (int x = 0; x < size; ++x) {
             if (edge < 0)
                 image.Set(x, y, Mix(palette::ink, Colour{0, 0, 0, 1}, Clamp01(-edge / bar)));

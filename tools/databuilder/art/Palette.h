@@ -13,10 +13,10 @@ constexpr Colour glacier = Hex(0x3D8FD6); // lit blue
 constexpr Colour ice = Hex(0x9EE5FF);     // pale cyan ice
 constexpr Colour frost = Hex(0xDDF6FF);   // near-white frost
 constexpr Colour snow = Hex(0xFFFFFF);
-constexpr Colour gold = Hex(0xFFDB80);    // warm light
-constexpr Colour amber = Hex(0xFFAE42);   // the highlight accent
-constexpr Colour ember = Hex(0xF26A1B);   // deep warm
-constexpr Colour coral = Hex(0xFF4B3E);   // danger
-constexpr Colour skin = Hex(0xF4B98A);    // the hero's face
+constexpr Colour gold = Hex(0xFFDB80);  // warm light
+constexpr Colour amber = Hex(0xFFAE42); // the highlight accent
+constexpr Colour ember = Hex(0xF26A1B); // deep warm
+constexpr Colour coral = Hex(0xFF4B3E); // danger
+constexpr Colour skin = Hex(0xF4B98A);  // the hero's face
 
 } // namespace palette

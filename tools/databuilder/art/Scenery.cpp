@@ -126,9 +126,12 @@ void DrawIceberg(Image& image, float cx, float horizon, float width, float heigh
     Bevel(image, field, 4, WithAlpha(palette::snow, 0.6f), WithAlpha(palette::deep, 0.4f));
     // Its reflection, squashed and faint.
     const Shape mirrored = [berg, horizon](float x, float y) { return berg(x, horizon - (y - horizon) * 1.6f) / 1.3f; };
-    FillShape(image, mirrored,
-              [=](float x, float y) { return WithAlpha(light(x, 2 * horizon - y), 0.35f * Clamp01(1 - (y - horizon) / (height * 0.6f))); },
-              BlendMode::Over, Rect{bounds.left, horizon, bounds.right, horizon + height * 0.7f}.Pixels());
+    FillShape(
+        image, mirrored,
+        [=](float x, float y) {
+            return WithAlpha(light(x, 2 * horizon - y), 0.35f * Clamp01(1 - (y - horizon) / (height * 0.6f)));
+        },
+        BlendMode::Over, Rect{bounds.left, horizon, bounds.right, horizon + height * 0.7f}.Pixels());
 }
 
 void DrawFloe(Image& image, float cx, float cy, float rx, float ry, std::uint32_t seed)
@@ -138,7 +141,8 @@ void DrawFloe(Image& image, float cx, float cy, float rx, float ry, std::uint32_
     auto wobbles = std::make_shared<SampledGrid>(721, 1, 1, [seed](float step, float) {
         const float angle = step / 720.0f * 2 * pi - pi;
         // Noise along a circle, so the rim closes without a seam.
-        return 1.0f + 0.16f * (FractalNoise(std::cos(angle) * 1.3f + 10, std::sin(angle) * 1.3f + 10, 4, seed) - 0.5f) * 2;
+        return 1.0f +
+               0.16f * (FractalNoise(std::cos(angle) * 1.3f + 10, std::sin(angle) * 1.3f + 10, 4, seed) - 0.5f) * 2;
     });
     auto rough = [=](float x0, float y0) {
         return [=](float x, float y) {
@@ -159,7 +163,8 @@ void DrawFloe(Image& image, float cx, float cy, float rx, float ry, std::uint32_
     Fill(image, side, VerticalGradient(cy, cy + ry + thickness, palette::glacier, palette::deep));
     const Field top = FieldAround(image, rough(cx, cy), bounds, 6);
     Look look;
-    look.fill = RadialGradient(cx - rx * 0.3f, cy - ry * 0.4f, rx * 1.3f, {{0, palette::snow}, {0.6f, palette::frost}, {1, palette::ice}});
+    look.fill = RadialGradient(cx - rx * 0.3f, cy - ry * 0.4f, rx * 1.3f,
+                               {{0, palette::snow}, {0.6f, palette::frost}, {1, palette::ice}});
     look.innerGlow = WithAlpha(palette::glacier, 0.35f);
     look.innerGlowWidth = ry * 0.25f;
     look.bevelWidth = 2.5f;
@@ -171,29 +176,36 @@ void DrawFloe(Image& image, float cx, float cy, float rx, float ry, std::uint32_
 void DrawIgloo(Image& image, float cx, float y, float radius)
 {
     const Rect bounds{cx - radius, y - radius, cx + radius, y};
-    const Shape dome = Intersection(Circle(cx, y, radius), RoundedBox(cx - radius - 1, y - radius - 1, cx + radius + 1, y, 0));
-    DrawIconPart(image, dome, bounds, RadialGradient(cx - radius * 0.4f, y - radius * 0.7f, radius * 1.4f,
-                                                     {{0, palette::snow}, {0.7f, palette::frost}, {1, palette::ice}}),
+    const Shape dome = Intersection(Circle(cx, y, radius),
+                                    RoundedBox(cx - radius - 1, y - radius - 1, cx + radius + 1, y, 0));
+    DrawIconPart(image, dome, bounds,
+                 RadialGradient(cx - radius * 0.4f, y - radius * 0.7f, radius * 1.4f,
+                                {{0, palette::snow}, {0.7f, palette::frost}, {1, palette::ice}}),
                  std::max(1.0f, radius * 0.04f));
     // Snow blocks: three courses, their joints staggered.
     const Colour joint = WithAlpha(palette::glacier, 0.6f);
     const float line = radius * 0.025f;
     for (float k : {0.33f, 0.62f}) {
-        FillShape(image, Intersection(dome, Capsule({cx - radius, y - radius * k}, {cx + radius, y - radius * k}, line)),
+        FillShape(image,
+                  Intersection(dome, Capsule({cx - radius, y - radius * k}, {cx + radius, y - radius * k}, line)),
                   Solid(joint), BlendMode::Over, bounds.Pixels(2));
     }
     struct Course {
         float low, high;
         std::vector<float> joints;
     };
-    const Course courses[] = {{0, 0.33f, {-0.62f, 0.62f}}, {0.33f, 0.62f, {-0.35f, 0.05f, 0.45f}}, {0.62f, 0.9f, {-0.15f, 0.2f}}};
+    const Course courses[] = {{0, 0.33f, {-0.62f, 0.62f}},
+                              {0.33f, 0.62f, {-0.35f, 0.05f, 0.45f}},
+                              {0.62f, 0.9f, {-0.15f, 0.2f}}};
     for (const Course& course : courses) {
         for (float u : course.joints) {
-            const Shape cut = Capsule({cx + u * radius, y - radius * course.low}, {cx + u * radius, y - radius * course.high}, line);
+            const Shape cut = Capsule({cx + u * radius, y - radius * course.low},
+                                      {cx + u * radius, y - radius * course.high}, line);
             FillShape(image, Intersection(dome, cut), Solid(joint), BlendMode::Over, bounds.Pixels(2));
         }
     }
-    const Shape door = Intersection(Circle(cx, y, radius * 0.38f), RoundedBox(cx - radius, y - radius, cx + radius, y, 0));
+    const Shape door = Intersection(Circle(cx, y, radius * 0.38f),
+                                    RoundedBox(cx - radius, y - radius, cx + radius, y, 0));
     FillShape(image, door, VerticalGradient(y - radius * 0.38f, y, Hex(0xFFC878), palette::ember), BlendMode::Over,
               bounds.Pixels(2));
     Glow(image, FieldAround(image, door, bounds, radius * 0.6f), radius * 0.5f, WithAlpha(palette::amber, 0.4f),

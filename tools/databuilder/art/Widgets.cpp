@@ -29,8 +29,8 @@ struct Lettering {
 Lettering SetText(const Image& image, const Font& font, const std::string& text, Rect box, float capHeight,
                   float tracking, Align align, float reach)
 {
-    TextPlacement placement =
-        font.Place({text, capHeight, 1.0f, capHeight * tracking}, box.left, box.top, box.right, box.bottom, align);
+    TextPlacement placement = font.Place({text, capHeight, 1.0f, capHeight * tracking}, box.left, box.top, box.right,
+                                         box.bottom, align);
     Field field = font.TextField(image.Width(), image.Height(), placement, placement.style.capHeight * reach + 3);
     return {std::move(placement), std::move(field)};
 }
@@ -166,8 +166,8 @@ Shape SnowflakeShape(float cx, float cy, float radius)
 
 void DrawSnowflake(Image& image, float cx, float cy, float radius, Colour colour)
 {
-    const Field field = FieldAround(image, SnowflakeShape(cx, cy, radius), {cx - radius, cy - radius, cx + radius, cy + radius},
-                                    radius * 0.3f + 2);
+    const Field field = FieldAround(image, SnowflakeShape(cx, cy, radius),
+                                    {cx - radius, cy - radius, cx + radius, cy + radius}, radius * 0.3f + 2);
     Look look;
     look.shadow = WithAlpha(palette::ink, 0.6f * colour.a);
     look.shadowDy = radius * 0.06f;
@@ -193,7 +193,8 @@ void DrawKeyCap(Image& image, const Font& font, Rect rect, const std::string& le
     const bool warm = tone == Tone::Highlighted;
     const float h = rect.Height();
     const float radius = std::min(rect.Width(), h) * 0.18f;
-    const Field cap = FieldAround(image, RoundedBox(rect.left, rect.top, rect.right, rect.bottom, radius), rect, h * 0.3f + 2);
+    const Field cap = FieldAround(image, RoundedBox(rect.left, rect.top, rect.right, rect.bottom, radius), rect,
+                                  h * 0.3f + 2);
     Look look;
     look.shadow = WithAlpha(palette::ink, 0.7f);
     look.shadowDy = h * 0.08f;
@@ -212,7 +213,8 @@ void DrawKeyCap(Image& image, const Font& font, Rect rect, const std::string& le
     if (legend == "BACKSPACE") {
         // A long arrow pointing left, as printed on the key.
         const float y = face.CentreY(), s = face.Height() * 0.4f;
-        const Shape arrow = Union(Polygon({{face.left, y}, {face.left + s * 1.4f, y - s}, {face.left + s * 1.4f, y + s}}),
+        const Shape arrow = Union(Polygon(
+                                      {{face.left, y}, {face.left + s * 1.4f, y - s}, {face.left + s * 1.4f, y + s}}),
                                   Capsule({face.left + s, y}, {face.right, y}, s * 0.3f));
         FillShape(image, arrow, Solid(legendColour), BlendMode::Over, face.Pixels(2));
         return;
@@ -224,8 +226,7 @@ void DrawKeyCap(Image& image, const Font& font, Rect rect, const std::string& le
                   BlendMode::Over, box.Pixels(2));
         return;
     }
-    const TextPlacement placement =
-        font.Place({legend, face.Height() * 0.62f, 1.0f, face.Height() * 0.04f}, face.left, face.top, face.right,
-                   face.bottom, Align::Centre);
+    const TextPlacement placement = font.Place({legend, face.Height() * 0.62f, 1.0f, face.Height() * 0.04f}, face.left,
+                                               face.top, face.right, face.bottom, Align::Centre);
     Fill(image, font.TextField(image.Width(), image.Height(), placement, 4), Solid(legendColour));
 }

@@ -31,7 +31,8 @@ template <typename Fits>
 std::vector<MapCell> Pick(const std::vector<MapCell>& far, int count, int stride, Fits fits)
 {
     std::vector<MapCell> picked;
-    for (std::size_t i = 0; i < far.size() && static_cast<int>(picked.size()) < count; i += static_cast<std::size_t>(stride))
+    for (std::size_t i = 0; i < far.size() && static_cast<int>(picked.size()) < count;
+         i += static_cast<std::size_t>(stride))
         if (fits(far[i]))
             picked.push_back(far[i]);
     return picked;
@@ -67,9 +68,8 @@ void PlaceEnemies(MapSketch& map, const BoardPlan& plan)
         const int lettered = plan.enemies[type] / 2;
         const auto cells = Pick(map.PlainByDistance(), lettered, 3, [&](const MapCell& c) {
             return AwayFromHome(c.row) && WalkableNeighbours(map, c.column, c.row) >= 3 &&
-                   map.RemovableWithoutCut(c.column, c.row) &&
-                   !NextToLetter(map, c.column, c.row, 'E') && !NextToLetter(map, c.column, c.row, 'e') &&
-                   map.Plain(c.column, c.row);
+                   map.RemovableWithoutCut(c.column, c.row) && !NextToLetter(map, c.column, c.row, 'E') &&
+                   !NextToLetter(map, c.column, c.row, 'e') && map.Plain(c.column, c.row);
         });
         for (const MapCell& cell : cells)
             map.Set(cell.column, cell.row, letters[type]);

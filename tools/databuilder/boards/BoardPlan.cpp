@@ -12,8 +12,8 @@ struct Demo {
     int bonus;
 };
 constexpr Demo kDemos[] = {
-    {2, BONUS_ADD_LIFE},      {8, BONUS_FASTER_MOVING}, {14, BONUS_VIKING_HELMET},
-    {20, BONUS_FREEZE},       {26, BONUS_MORE_FISHES},  {32, BONUS_SUPER_HEROE},
+    {2, BONUS_ADD_LIFE}, {8, BONUS_FASTER_MOVING}, {14, BONUS_VIKING_HELMET},
+    {20, BONUS_FREEZE},  {26, BONUS_MORE_FISHES},  {32, BONUS_SUPER_HEROE},
 };
 
 // Where each difficulty starts and ends on the curve, for t from 0 to 1.

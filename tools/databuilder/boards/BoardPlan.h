@@ -19,15 +19,15 @@ struct BoardPlan {
 
     int quota = 3;
     int marlins = 0;
-    int lifeTime = 20;  // s
-    int breakTime = 5;  // s
+    int lifeTime = 20; // s
+    int breakTime = 5; // s
     int maxSinking = 0;
     int drifting = 0;
     int mines = 0;
     int enemies[2] = {0, 0};
     int nudeTime[2] = {6, 6}; // s
-    int reach = 0;         // 0..5: how far from home the floes spread
-    float timeSlack = 3.0f; // time limit over the time a straight run takes
+    int reach = 0;            // 0..5: how far from home the floes spread
+    float timeSlack = 3.0f;   // time limit over the time a straight run takes
     int bonuses[BONUS_COUNT_KINDS] = {};
 };
 
@@ -35,4 +35,3 @@ BoardPlan PlanBoard(int number, int difficulty);
 
 // The scripted boards and the bonus each shows, in the order they come.
 int DemoBonusOf(int number);
-

@@ -70,9 +70,8 @@ MapCell FloeAt(const MapSketch& map, int steps, const std::vector<MapCell>& avoi
         for (int r = 0; r < MapSketch::kSize; ++r)
             for (int c = 0; c < MapSketch::kSize; ++c)
                 if (map.Plain(c, r) && fromHome[c][r] == wanted &&
-                    std::none_of(avoid.begin(), avoid.end(), [&](const MapCell& a) {
-                        return std::abs(a.column - c) + std::abs(a.row - r) < 2;
-                    }))
+                    std::none_of(avoid.begin(), avoid.end(),
+                                 [&](const MapCell& a) { return std::abs(a.column - c) + std::abs(a.row - r) < 2; }))
                     return {c, r};
     return {-1, -1};
 }

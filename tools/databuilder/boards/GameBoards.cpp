@@ -26,8 +26,8 @@ void SetMap(BoardDescription& board, const MapSketch& map)
     const auto lines = map.Lines();
     for (int row = 0; row < MapSketch::kSize; ++row)
         for (int column = 0; column < MapSketch::kSize; ++column)
-            board.map[static_cast<std::size_t>(12 * row + column)] =
-                static_cast<unsigned char>(lines[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+            board.map[static_cast<std::size_t>(12 * row + column)] = static_cast<unsigned char>(
+                lines[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
     board.cellsRead = kBoardCells;
 }
 

@@ -20,10 +20,7 @@ private:
 };
 
 // The home shelf: row 9 a little wider than the cells by the wife.
-void HomeShelf(MapSketch& map, int halfWidth)
-{
-    map.Rect(5 - halfWidth, 9, 6 + halfWidth, 9);
-}
+void HomeShelf(MapSketch& map, int halfWidth) { map.Rect(5 - halfWidth, 9, 6 + halfWidth, 9); }
 
 // Dawn on open sea: one broad shelf in front of the wife, growing towards
 // the camera board by board, and from the middle boards an outlying floe

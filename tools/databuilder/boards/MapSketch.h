@@ -59,4 +59,3 @@ private:
 // between columns 5 and 6 and rows 9 and 10; the hidden delivery cells are
 // columns 4 to 7 of row 10 (row 11 behind her is closed).
 constexpr MapCell kHeroStart{6, 9};
-

@@ -96,8 +96,8 @@ Field Field::FromShape(int width, int height, const Shape& shape, float left, fl
     const Region& r = field.active_;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x)
-            (*field.values_)[static_cast<std::size_t>(y * width + x)] =
-                shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            (*field.values_)[static_cast<std::size_t>(y * width + x)] = shape(static_cast<float>(x) + 0.5f,
+                                                                              static_cast<float>(y) + 0.5f);
     }
     return field;
 }

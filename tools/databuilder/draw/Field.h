@@ -25,8 +25,8 @@ public:
     static Field FromShape(int width, int height, const Shape& shape);
     // Samples a shape only within its bounds grown by `margin`; the field
     // is `far` beyond, so effects wider than the margin are cut there.
-    static Field FromShape(int width, int height, const Shape& shape, float left, float top, float right,
-                           float bottom, float margin);
+    static Field FromShape(int width, int height, const Shape& shape, float left, float top, float right, float bottom,
+                           float margin);
     // Builds the distances of a coverage bitmap drawn `scale` times finer
     // than the field, its top-left at pixel (originX, originY) of the field.
     // Pixels beyond the bitmap get its margin plus their distance to it.

@@ -64,8 +64,8 @@ void Font::Walk(const TextSpec& style, Each each) const
         stbtt_GetCodepointHMetrics(&data_->info, cp, &advance, &bearing);
         pen += static_cast<float>(advance) * scaleX + style.tracking;
         if (i + 1 < style.text.size())
-            pen += static_cast<float>(stbtt_GetCodepointKernAdvance(
-                       &data_->info, cp, static_cast<unsigned char>(style.text[i + 1]))) *
+            pen += static_cast<float>(
+                       stbtt_GetCodepointKernAdvance(&data_->info, cp, static_cast<unsigned char>(style.text[i + 1]))) *
                    scaleX;
     }
 }

@@ -9,9 +9,9 @@
 
 struct TextSpec {
     std::string text;
-    float capHeight = 20;   // pixels from the baseline to the top of a capital
-    float widthScale = 1;   // below 1 condenses the letters
-    float tracking = 0;     // extra pixels between letters
+    float capHeight = 20; // pixels from the baseline to the top of a capital
+    float widthScale = 1; // below 1 condenses the letters
+    float tracking = 0;   // extra pixels between letters
 };
 
 // The ink of a text relative to its pen start (x) and baseline (y, down).

@@ -9,7 +9,8 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clam
 } // namespace
 
 Image::Image(int width, int height, Colour fill)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
               Colour{fill.r * fill.a, fill.g * fill.a, fill.b * fill.a, fill.a})
 {
@@ -40,7 +41,8 @@ Colour Image::At(int x, int y) const
 {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const Colour& p = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    const Colour& p =
+        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
     if (p.a <= 0)
         return {0, 0, 0, 0};
     return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
@@ -50,8 +52,10 @@ void Image::Set(int x, int y, Colour c)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
-    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = {
-        c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = {c.r * c.a,
+                                                                                                             c.g * c.a,
+                                                                                                             c.b * c.a,
+                                                                                                             c.a};
 }
 
 void Image::Draw(const Image& other, int x, int y, float opacity)

@@ -66,13 +66,15 @@ float FractalNoise(float x, float y, int octaves, std::uint32_t seed, int period
 }
 
 SampledGrid::SampledGrid(int width, int height, int step, const std::function<float(float x, float y)>& function)
-    : columns_(width / step + 2), rows_(height / step + 2), step_(step),
+    : columns_(width / step + 2),
+      rows_(height / step + 2),
+      step_(step),
       values_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_))
 {
     for (int j = 0; j < rows_; ++j) {
         for (int i = 0; i < columns_; ++i)
-            values_[static_cast<std::size_t>(j * columns_ + i)] =
-                function(static_cast<float>(i * step), static_cast<float>(j * step));
+            values_[static_cast<std::size_t>(j * columns_ + i)] = function(static_cast<float>(i * step),
+                                                                           static_cast<float>(j * step));
     }
 }
 

@@ -102,8 +102,8 @@ void Tint(ParticleRecord& p, std::uint32_t rgb, std::vector<CurvePoint> alpha)
           {{0, channel(0)}, {1, channel(0)}}, std::move(alpha));
 }
 
-void Tints(ParticleRecord& p, std::vector<CurvePoint> red, std::vector<CurvePoint> green,
-           std::vector<CurvePoint> blue, std::vector<CurvePoint> alpha)
+void Tints(ParticleRecord& p, std::vector<CurvePoint> red, std::vector<CurvePoint> green, std::vector<CurvePoint> blue,
+           std::vector<CurvePoint> alpha)
 {
     Through(p.curves[PC_RED], std::move(red));
     Through(p.curves[PC_GREEN], std::move(green));
@@ -139,7 +139,4 @@ EmitterRecord Emitter(const std::string& name, const EmissionRecord& e, const Pa
 std::vector<CurvePoint> EaseOut(float to) { return {{0, 0}, {0.25f, 0.6f * to}, {1, to}}; }
 std::vector<CurvePoint> Linear(float from, float to) { return {{0, from}, {1, to}}; }
 std::vector<CurvePoint> FadeOut(float from) { return {{0, from}, {0.5f, from * 0.8f}, {1, 0}}; }
-std::vector<CurvePoint> FadeInOut(float peak, float in, float out)
-{
-    return {{0, 0}, {in, peak}, {out, peak}, {1, 0}};
-}
+std::vector<CurvePoint> FadeInOut(float peak, float in, float out) { return {{0, 0}, {in, peak}, {out, peak}, {1, 0}}; }

@@ -33,8 +33,8 @@ void Size(ParticleRecord& p, std::vector<CurvePoint> points);
 // A fixed tint and an opacity over the life.
 void Tint(ParticleRecord& p, std::uint32_t rgb, std::vector<CurvePoint> alpha);
 // Tint changing over the life: one point list per channel.
-void Tints(ParticleRecord& p, std::vector<CurvePoint> red, std::vector<CurvePoint> green,
-           std::vector<CurvePoint> blue, std::vector<CurvePoint> alpha);
+void Tints(ParticleRecord& p, std::vector<CurvePoint> red, std::vector<CurvePoint> green, std::vector<CurvePoint> blue,
+           std::vector<CurvePoint> alpha);
 // Moves the particle over its life along one of its axes: the curve gives
 // fractions (-1..1) of `distance` units. In a sphere section, y points away
 // from the centre, and z, at right angles to it, up the sphere.
@@ -52,7 +52,7 @@ constexpr std::uint8_t kOnce = kEmitterOneShot;
 constexpr std::uint8_t kLooping = 0;
 
 // Easing shapes used by many effects.
-std::vector<CurvePoint> EaseOut(float to = 1.0f);  // fast, then slowing
+std::vector<CurvePoint> EaseOut(float to = 1.0f); // fast, then slowing
 std::vector<CurvePoint> Linear(float from, float to);
 std::vector<CurvePoint> FadeOut(float from = 1.0f); // holds, then fades
 std::vector<CurvePoint> FadeInOut(float peak, float in = 0.15f, float out = 0.6f);

@@ -20,7 +20,8 @@ std::vector<NamedEffect> AllEffects();
 // Where the definition points the game for an effect's file.
 std::string EffectFileName(const std::string& effect);
 
-Pictures ParticlePictures(); // FX_GLOW, FX_STAR, FX_SMOKE, FX_RING, FX_DROP, FX_SNOW, FX_SHARD, FX_HEART, FX_BUBBLE, FX_BOLT
+Pictures
+ParticlePictures(); // FX_GLOW, FX_STAR, FX_SMOKE, FX_RING, FX_DROP, FX_SNOW, FX_SHARD, FX_HEART, FX_BUBBLE, FX_BOLT
 
 // Writes every effect into the data folder's "Particles" folder, where the
 // definitions point; false with a reason when one cannot be written.

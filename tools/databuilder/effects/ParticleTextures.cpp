@@ -171,10 +171,10 @@ Image Bolt()
 Pictures ParticlePictures()
 {
     return {
-        {"FX_GLOW.DDS", Glow(), PictureFormat::DdsArgb},   {"FX_STAR.DDS", Star(), PictureFormat::DdsArgb},
-        {"FX_RING.DDS", Ring(), PictureFormat::DdsArgb},   {"FX_SMOKE.DDS", Smoke(), PictureFormat::DdsArgb},
-        {"FX_DROP.DDS", Drop(), PictureFormat::DdsArgb},   {"FX_SNOW.DDS", Snowflake(), PictureFormat::DdsArgb},
-        {"FX_SHARD.DDS", Shard(), PictureFormat::DdsArgb}, {"FX_HEART.DDS", Heart(), PictureFormat::DdsArgb},
+        {"FX_GLOW.DDS", Glow(), PictureFormat::DdsArgb},     {"FX_STAR.DDS", Star(), PictureFormat::DdsArgb},
+        {"FX_RING.DDS", Ring(), PictureFormat::DdsArgb},     {"FX_SMOKE.DDS", Smoke(), PictureFormat::DdsArgb},
+        {"FX_DROP.DDS", Drop(), PictureFormat::DdsArgb},     {"FX_SNOW.DDS", Snowflake(), PictureFormat::DdsArgb},
+        {"FX_SHARD.DDS", Shard(), PictureFormat::DdsArgb},   {"FX_HEART.DDS", Heart(), PictureFormat::DdsArgb},
         {"FX_BUBBLE.DDS", Bubble(), PictureFormat::DdsArgb}, {"FX_BOLT.DDS", Bolt(), PictureFormat::DdsArgb},
     };
 }

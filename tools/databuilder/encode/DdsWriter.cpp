@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr std::uint32_t ddsdCaps = 0x1, ddsdHeight = 0x2, ddsdWidth = 0x4, ddsdPitch = 0x8,
-                        ddsdPixelFormat = 0x1000;
+constexpr std::uint32_t ddsdCaps = 0x1, ddsdHeight = 0x2, ddsdWidth = 0x4, ddsdPitch = 0x8, ddsdPixelFormat = 0x1000;
 constexpr std::uint32_t ddpfAlphaPixels = 0x1, ddpfRgb = 0x40;
 constexpr std::uint32_t ddsCapsTexture = 0x1000;
 
@@ -38,8 +37,8 @@ void PutHeader(std::string& out, int width, int height, const Masks& masks)
     Put32(out, static_cast<std::uint32_t>(height));
     Put32(out, static_cast<std::uint32_t>(width));
     Put32(out, static_cast<std::uint32_t>(width) * masks.bits / 8); // pitch
-    Put32(out, 0);                                                   // depth
-    Put32(out, 0);                                                   // mip levels: one
+    Put32(out, 0);                                                  // depth
+    Put32(out, 0);                                                  // mip levels: one
     for (int i = 0; i < 11; ++i)
         Put32(out, 0);
     Put32(out, 32); // pixel format size
@@ -96,9 +95,11 @@ std::string EncodeDds(const Image& image, DdsFormat format)
                 out.push_back(static_cast<char>(p[3]));
                 continue;
             }
-            const float t = (static_cast<float>(bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)]) + 0.5f) / 16.0f;
-            const std::uint32_t texel = AlphaNibble(p[3], t) << 12 | ToNibble(p[0], t) << 8 |
-                                        ToNibble(p[1], t) << 4 | ToNibble(p[2], t);
+            const float t =
+                (static_cast<float>(bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)]) + 0.5f) /
+                16.0f;
+            const std::uint32_t texel = AlphaNibble(p[3], t) << 12 | ToNibble(p[0], t) << 8 | ToNibble(p[1], t) << 4 |
+                                        ToNibble(p[2], t);
             out.push_back(static_cast<char>(texel & 0xFF));
             out.push_back(static_cast<char>(texel >> 8));
         }

@@ -46,8 +46,8 @@ std::vector<FolderFileEntry> EnemyMeshes()
     const std::vector<CreatureLook> looks = EnemyLooks();
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const EnemyClips& clips = AllEnemyClips()[i];
-        meshes.push_back({clips.name + ".OBG",
-                          EncodeModel(*BuildCreature(looks[i]), CreatureMotion(looks[i], clips), clips.FrameCount(), skinMaterial)});
+        meshes.push_back({clips.name + ".OBG", EncodeModel(*BuildCreature(looks[i]), CreatureMotion(looks[i], clips),
+                                                           clips.FrameCount(), skinMaterial)});
     }
     return meshes;
 }

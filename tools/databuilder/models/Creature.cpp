@@ -35,7 +35,8 @@ void AddTeeth(MeshBuilder& mesh, const D3DXVECTOR3& centre, float width, int cou
     for (int i = 0; i < count; ++i) {
         const float x = count > 1 ? -width / 2 + width * static_cast<float>(i) / static_cast<float>(count - 1) : 0;
         const D3DXVECTOR3 base = centre + D3DXVECTOR3(x, 0, 0);
-        AddCone(mesh, base, base + Normalized(direction) * length, length * 0.35f, {4, 1}, Surface{creatureAtlas::ivory});
+        AddCone(mesh, base, base + Normalized(direction) * length, length * 0.35f, {4, 1},
+                Surface{creatureAtlas::ivory});
     }
 }
 
@@ -91,29 +92,34 @@ std::vector<ClipKey> Idle(const CreatureLook& look, int frames)
     switch (look.idle) {
     case IdleStyle::Snap:
         return Beats(look, beats,
-                     Pose{{head, Turned(15, 30)}, {creatureJoint::jaw, Turned(-40)}} + Limbs(look, LimbKind::Flipper, 0, 25) +
-                         Limbs(look, LimbKind::Leg, 15, 0, 15),
-                     Pose{{head, Turned(5, -30)}, {creatureJoint::jaw, Turned(-5)}} + Limbs(look, LimbKind::Flipper, 0, -10) +
-                         Limbs(look, LimbKind::Leg, -10, 0, -15));
+                     Pose{{head, Turned(15, 30)}, {creatureJoint::jaw, Turned(-40)}} +
+                         Limbs(look, LimbKind::Flipper, 0, 25) + Limbs(look, LimbKind::Leg, 15, 0, 15),
+                     Pose{{head, Turned(5, -30)}, {creatureJoint::jaw, Turned(-5)}} +
+                         Limbs(look, LimbKind::Flipper, 0, -10) + Limbs(look, LimbKind::Leg, -10, 0, -15));
     case IdleStyle::Flap:
         return Beats(look, beats * 2,
-                     Limbs(look, LimbKind::Wing, 0, 70) + Pose{{creatureJoint::body, Moved(0, 1.5f, 0)}, {head, Turned(-10, 20)}},
-                     Limbs(look, LimbKind::Wing, 0, -25) + Pose{{creatureJoint::body, Moved(0, -0.5f, 0)}, {head, Turned(10, -20)}});
+                     Limbs(look, LimbKind::Wing, 0, 70) +
+                         Pose{{creatureJoint::body, Moved(0, 1.5f, 0)}, {head, Turned(-10, 20)}},
+                     Limbs(look, LimbKind::Wing, 0, -25) +
+                         Pose{{creatureJoint::body, Moved(0, -0.5f, 0)}, {head, Turned(10, -20)}});
     case IdleStyle::Bellow:
         return Beats(look, beats,
-                     Pose{{creatureJoint::body, Squash(1.08f, 1.03f)}, {head, Turned(30, 20)}, {creatureJoint::jaw, Turned(-35)}} +
+                     Pose{{creatureJoint::body, Squash(1.08f, 1.03f)},
+                          {head, Turned(30, 20)},
+                          {creatureJoint::jaw, Turned(-35)}} +
                          Limbs(look, LimbKind::Flipper, 20, 20),
                      Pose{{creatureJoint::body, Squash(0.96f, 1.02f)}, {head, Turned(-10, -20)}} +
                          Limbs(look, LimbKind::Flipper, -10, -5));
     case IdleStyle::Waddle:
         return Beats(look, beats,
-                     Pose{{look.name + ".OBG", Turned(0, 10, 10)}, {head, Turned(-10, -20)}} + Limbs(look, LimbKind::Flipper, 0, 35) +
-                         Limbs(look, LimbKind::Leg, 25, 0, 25),
-                     Pose{{look.name + ".OBG", Turned(0, -10, -10)}, {head, Turned(-10, 20)}} + Limbs(look, LimbKind::Flipper, 0, 10) +
-                         Limbs(look, LimbKind::Leg, -25, 0, -25));
+                     Pose{{look.name + ".OBG", Turned(0, 10, 10)}, {head, Turned(-10, -20)}} +
+                         Limbs(look, LimbKind::Flipper, 0, 35) + Limbs(look, LimbKind::Leg, 25, 0, 25),
+                     Pose{{look.name + ".OBG", Turned(0, -10, -10)}, {head, Turned(-10, 20)}} +
+                         Limbs(look, LimbKind::Flipper, 0, 10) + Limbs(look, LimbKind::Leg, -25, 0, -25));
     case IdleStyle::Pinch:
         return Beats(look, beats,
-                     Pose{{look.name + ".OBG", Moved(2, 0, 0)}} + Limbs(look, LimbKind::Claw, 40, 20) + Limbs(look, LimbKind::Leg, 0, 15, 20),
+                     Pose{{look.name + ".OBG", Moved(2, 0, 0)}} + Limbs(look, LimbKind::Claw, 40, 20) +
+                         Limbs(look, LimbKind::Leg, 0, 15, 20),
                      Pose{{look.name + ".OBG", Moved(-2, 0, 0)}} + Limbs(look, LimbKind::Claw, -10, -10) +
                          Limbs(look, LimbKind::Leg, 0, -10, -20));
     }
@@ -123,9 +129,11 @@ std::vector<ClipKey> Idle(const CreatureLook& look, int frames)
 std::vector<ClipKey> Jump(const CreatureLook& look, float crouch)
 {
     const std::string root = look.name + ".OBG";
-    const Pose crouched = Pose{{creatureJoint::body, Squash(0.8f, 1.1f, -look.thickness * 0.2f)}, {creatureJoint::head, Turned(-15)}} +
+    const Pose crouched = Pose{{creatureJoint::body, Squash(0.8f, 1.1f, -look.thickness * 0.2f)},
+                               {creatureJoint::head, Turned(-15)}} +
                           AllLimbs(look, -20, 10);
-    const Pose launch = Pose{{root, Moved(0, look.hop * 0.25f, 0)}, {creatureJoint::body, Squash(1.15f, 0.92f)},
+    const Pose launch = Pose{{root, Moved(0, look.hop * 0.25f, 0)},
+                             {creatureJoint::body, Squash(1.15f, 0.92f)},
                              {creatureJoint::head, Turned(20)}} +
                         AllLimbs(look, 30, 30);
     const Pose apex = Pose{{root, Moved(0, look.hop, 0)}, {creatureJoint::head, Turned(10)}} + AllLimbs(look, 20, 50) +
@@ -148,12 +156,17 @@ std::vector<ClipKey> Death(const CreatureLook& look)
     const std::string root = look.name + ".OBG";
     const float lift = 2 * look.thickness;
     return {{0, Rest(look)},
-            {0.25f, Pose{{root, Moved(0, look.hop * 0.6f, 0, 25)}, {creatureJoint::head, Turned(30)},
-                         {creatureJoint::jaw, Turned(-45)}} + AllLimbs(look, 30, 60)},
-            {0.6f, Pose{{root, Moved(0, lift, 0, 0, 0, 180)}, {creatureJoint::head, Turned(-20)}} + AllLimbs(look, -30, -40)},
+            {0.25f, Pose{{root, Moved(0, look.hop * 0.6f, 0, 25)},
+                         {creatureJoint::head, Turned(30)},
+                         {creatureJoint::jaw, Turned(-45)}} +
+                        AllLimbs(look, 30, 60)},
+            {0.6f,
+             Pose{{root, Moved(0, lift, 0, 0, 0, 180)}, {creatureJoint::head, Turned(-20)}} + AllLimbs(look, -30, -40)},
             {0.8f, Pose{{root, Moved(0, lift, 0, 0, 0, 180)}} + AllLimbs(look, 20, 30)},
-            {1, Pose{{root, Moved(0, lift * 0.8f, 0, 0, 0, 180)}, {creatureJoint::body, Squash(0.8f, 1.1f)},
-                     {creatureJoint::head, Turned(-30, 20)}} + AllLimbs(look, -5, 10)}};
+            {1, Pose{{root, Moved(0, lift * 0.8f, 0, 0, 0, 180)},
+                     {creatureJoint::body, Squash(0.8f, 1.1f)},
+                     {creatureJoint::head, Turned(-30, 20)}} +
+                    AllLimbs(look, -5, 10)}};
 }
 
 } // namespace
@@ -173,13 +186,15 @@ Image CreatureSkin(const CreatureColours& c)
 {
     Image image(128, 128);
     PaintArea(image, creatureAtlas::hide, [&](float x, float y) {
-        const Colour hide = c.furry ? FurAt(x, y, Shade(c.hide, -0.1f), c.hide, c.seed) : HideAt(x, y, c.hide, c.spots, c.spotAmount, c.seed);
+        const Colour hide = c.furry ? FurAt(x, y, Shade(c.hide, -0.1f), c.hide, c.seed)
+                                    : HideAt(x, y, c.hide, c.spots, c.spotAmount, c.seed);
         // Paler underneath: u = 0.5 runs along the belly of a lying body and
         // down the front of an upright one.
         return Mix(hide, c.belly, c.bellyBlend * SmoothStep(0.2f, 0.06f, std::fabs(x - 0.5f)));
     });
     PaintArea(image, creatureAtlas::belly, [&](float x, float y) {
-        return c.furry ? FurAt(x, y, Shade(c.belly, -0.1f), c.belly, c.seed + 1) : HideAt(x, y, c.belly, c.spots, 0, c.seed + 1);
+        return c.furry ? FurAt(x, y, Shade(c.belly, -0.1f), c.belly, c.seed + 1)
+                       : HideAt(x, y, c.belly, c.spots, 0, c.seed + 1);
     });
     PaintArea(image, creatureAtlas::dark, [&](float x, float y) { return LeatherAt(x, y, c.dark, c.seed + 2); });
     PaintArea(image, creatureAtlas::eye, [&](float x, float y) {
@@ -191,7 +206,9 @@ Image CreatureSkin(const CreatureColours& c)
             return palette::snow;
         return d < 0.22f ? c.iris : Hex(0x1A1410);
     });
-    PaintArea(image, creatureAtlas::ivory, [&](float x, float y) { return Shade(c.ivory, (0.5f - y) * 0.3f + (x - 0.5f) * 0.1f); });
-    PaintArea(image, creatureAtlas::accent, [&](float x, float y) { return HideAt(x, y, c.accent, c.spots, 0.2f, c.seed + 3); });
+    PaintArea(image, creatureAtlas::ivory,
+              [&](float x, float y) { return Shade(c.ivory, (0.5f - y) * 0.3f + (x - 0.5f) * 0.1f); });
+    PaintArea(image, creatureAtlas::accent,
+              [&](float x, float y) { return HideAt(x, y, c.accent, c.spots, 0.2f, c.seed + 3); });
     return image;
 }

@@ -44,11 +44,11 @@ struct CreatureLimb {
 
 // What the creature does while idle.
 enum class IdleStyle {
-    Snap,    // looks about and snaps its jaws
-    Flap,    // beats its wings
-    Bellow,  // heaves, swings its head and roars
-    Waddle,  // rocks from foot to foot
-    Pinch,   // raises its claws and shuffles sideways
+    Snap,   // looks about and snaps its jaws
+    Flap,   // beats its wings
+    Bellow, // heaves, swings its head and roars
+    Waddle, // rocks from foot to foot
+    Pinch,  // raises its claws and shuffles sideways
 };
 
 struct CreatureColours {
@@ -70,8 +70,8 @@ struct CreatureLook {
     ShapeParts jaw;
     std::vector<CreatureLimb> limbs;
     IdleStyle idle;
-    float hop;        // height of a jump
-    float thickness;  // height of the body's middle above the ground
+    float hop;       // height of a jump
+    float thickness; // height of the body's middle above the ground
     CreatureColours colours;
 };
 

@@ -25,12 +25,18 @@ std::vector<CreatureLimb> Pair(const std::string& name, const D3DXVECTOR3& joint
 {
     std::vector<CreatureLimb> limbs;
     for (float side : {1.0f, -1.0f})
-        limbs.push_back({name + (side > 0 ? "_L" : "_R"), {joint.x * side, joint.y, joint.z}, kind, side,
+        limbs.push_back({name + (side > 0 ? "_L" : "_R"),
+                         {joint.x * side, joint.y, joint.z},
+                         kind,
+                         side,
                          [shape, side](MeshBuilder& mesh) { shape(mesh, side); }});
     return limbs;
 }
 
-void Append(std::vector<CreatureLimb>& to, const std::vector<CreatureLimb>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void Append(std::vector<CreatureLimb>& to, const std::vector<CreatureLimb>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 // A flat paddle reaching out sideways and back.
 void Flipper(MeshBuilder& mesh, float side, const D3DXVECTOR3& centre, const D3DXVECTOR3& radii, float sweep,
@@ -46,7 +52,11 @@ CreatureLook LeopardSeal()
     look.name = "L1_ENEMY1";
     look.bodyJoint = {0, 6, 0};
     look.body = [](MeshBuilder& m) {
-        LyingBody(m, {{{0, 8, 1}, 4, 4}, {{0, 3, 0}, 6, 5.5f}, {{0, -4, -0.5f}, 5.5f, 5}, {{0, -10, -1.5f}, 3.5f, 3}, {{0, -15, -3}, 1.5f, 1.2f}});
+        LyingBody(m, {{{0, 8, 1}, 4, 4},
+                      {{0, 3, 0}, 6, 5.5f},
+                      {{0, -4, -0.5f}, 5.5f, 5},
+                      {{0, -10, -1.5f}, 3.5f, 3},
+                      {{0, -15, -3}, 1.5f, 1.2f}});
     };
     look.headJoint = {0, 1.5f, -9};
     look.head = [](MeshBuilder& m) {
@@ -60,10 +70,12 @@ CreatureLook LeopardSeal()
         AddEllipsoid(m, {0, -0.9f, -3.5f}, {2.6f, 1.1f, 3.8f}, {8, 4}, hide);
         AddTeeth(m, {0, -0.1f, -6}, 3, 4, 1.2f, {0, 1, 0});
     };
-    Append(look.limbs, Pair("FLIPPER", {4.5f, -3, -2}, LimbKind::Flipper,
-                            [](MeshBuilder& m, float side) { Flipper(m, side, {3, -1, 1}, {4, 0.8f, 2.2f}, 30, hide); }));
-    Append(look.limbs, Pair("TAIL", {1, -2, 14}, LimbKind::Flipper,
-                            [](MeshBuilder& m, float side) { Flipper(m, side, {1.5f, 0, 2.5f}, {1.8f, 0.6f, 3.2f}, 25, dark); }));
+    Append(look.limbs, Pair("FLIPPER", {4.5f, -3, -2}, LimbKind::Flipper, [](MeshBuilder& m, float side) {
+               Flipper(m, side, {3, -1, 1}, {4, 0.8f, 2.2f}, 30, hide);
+           }));
+    Append(look.limbs, Pair("TAIL", {1, -2, 14}, LimbKind::Flipper, [](MeshBuilder& m, float side) {
+               Flipper(m, side, {1.5f, 0, 2.5f}, {1.8f, 0.6f, 3.2f}, 25, dark);
+           }));
     look.idle = IdleStyle::Snap;
     look.hop = 9;
     look.thickness = 6;
@@ -78,7 +90,11 @@ CreatureLook PolarBear()
     look.name = "L2_ENEMY1";
     look.bodyJoint = {0, 11, 0};
     look.body = [](MeshBuilder& m) {
-        LyingBody(m, {{{0, 10, 1}, 4, 4}, {{0, 5, 0.5f}, 7, 7}, {{0, -4, 0}, 7.5f, 7.5f}, {{0, -10, 0}, 6, 6}, {{0, -12, 0}, 3, 3}});
+        LyingBody(m, {{{0, 10, 1}, 4, 4},
+                      {{0, 5, 0.5f}, 7, 7},
+                      {{0, -4, 0}, 7.5f, 7.5f},
+                      {{0, -10, 0}, 6, 6},
+                      {{0, -12, 0}, 3, 3}});
     };
     look.headJoint = {0, 3, -11};
     look.head = [](MeshBuilder& m) {
@@ -105,8 +121,8 @@ CreatureLook PolarBear()
     look.idle = IdleStyle::Snap;
     look.hop = 10;
     look.thickness = 11;
-    look.colours = {Hex(0xEFE9DC), Hex(0xD8CFBE), 0, true, palette::snow, Hex(0x1D1A1A), palette::coral, Hex(0xF4EEDC),
-                    Hex(0xE8E0D0), 0.3f, 37};
+    look.colours = {Hex(0xEFE9DC), Hex(0xD8CFBE), 0,    true, palette::snow, Hex(0x1D1A1A), palette::coral,
+                    Hex(0xF4EEDC), Hex(0xE8E0D0), 0.3f, 37};
     return look;
 }
 
@@ -117,7 +133,12 @@ CreatureLook Skua()
     look.bodyJoint = {0, 9, 0};
     look.body = [](MeshBuilder& m) {
         const D3DXMATRIX lean = Turn(-35 * degree, 0, 0);
-        AddLoft(m, {{{0, 7, 0}, 2.5f, 2.5f}, {{0, 4, 0}, 5, 5.5f}, {{0, -1, 0.5f}, 5.5f, 6}, {{0, -5, 2}, 3, 3.5f}, {{0, -8, 5}, 1.5f, 0.6f}},
+        AddLoft(m,
+                {{{0, 7, 0}, 2.5f, 2.5f},
+                 {{0, 4, 0}, 5, 5.5f},
+                 {{0, -1, 0.5f}, 5.5f, 6},
+                 {{0, -5, 2}, 3, 3.5f},
+                 {{0, -8, 5}, 1.5f, 0.6f}},
                 10, hide, &lean);
     };
     look.headJoint = {0, 6, -4};
@@ -128,19 +149,19 @@ CreatureLook Skua()
         AddEyes(m, {0, 2.8f, -2.4f}, 2, 0.8f);
     };
     Append(look.limbs, Pair("WING", {4.5f, 3, 0}, LimbKind::Wing, [](MeshBuilder& m, float side) {
-        const D3DXMATRIX turn = Turn(0, side * -20 * degree, side * -15 * degree);
-        AddEllipsoid(m, {side * 6, -1, 2}, {6.5f, 0.8f, 3.5f}, {8, 4}, hide, &turn);
-        AddEllipsoid(m, {side * 9, -1.8f, 3}, {3, 0.6f, 2}, {6, 3}, accent, &turn);
-    }));
+               const D3DXMATRIX turn = Turn(0, side * -20 * degree, side * -15 * degree);
+               AddEllipsoid(m, {side * 6, -1, 2}, {6.5f, 0.8f, 3.5f}, {8, 4}, hide, &turn);
+               AddEllipsoid(m, {side * 9, -1.8f, 3}, {3, 0.6f, 2}, {6, 3}, accent, &turn);
+           }));
     Append(look.limbs, Pair("FOOT", {2, -5, 1}, LimbKind::Leg, [](MeshBuilder& m, float) {
-        AddLimb(m, {0, 0, 0}, {0, -3, 0}, 0.7f, 0.6f, {6, 4}, dark);
-        AddEllipsoid(m, {0, -3.4f, -1}, {1.5f, 0.4f, 2}, {6, 3}, dark);
-    }));
+               AddLimb(m, {0, 0, 0}, {0, -3, 0}, 0.7f, 0.6f, {6, 4}, dark);
+               AddEllipsoid(m, {0, -3.4f, -1}, {1.5f, 0.4f, 2}, {6, 3}, dark);
+           }));
     look.idle = IdleStyle::Flap;
     look.hop = 14;
     look.thickness = 9;
-    look.colours = {Hex(0x6B4E37), Hex(0x3D2A1C), 0.5f, true, Hex(0xB89A7A), Hex(0x201812), palette::gold, Hex(0xF4EEDC),
-                    Hex(0xEDE3D3), 0.5f, 41};
+    look.colours = {Hex(0x6B4E37), Hex(0x3D2A1C), 0.5f, true, Hex(0xB89A7A), Hex(0x201812), palette::gold,
+                    Hex(0xF4EEDC), Hex(0xEDE3D3), 0.5f, 41};
     return look;
 }
 
@@ -150,7 +171,11 @@ CreatureLook Walrus()
     look.name = "L1_ENEMY2";
     look.bodyJoint = {0, 8, 0};
     look.body = [](MeshBuilder& m) {
-        LyingBody(m, {{{0, 9, 3}, 4.5f, 4}, {{0, 5, 1}, 8, 7.5f}, {{0, -3, 0}, 9, 8}, {{0, -10, -1}, 6.5f, 6}, {{0, -15, -3}, 3, 2.5f}});
+        LyingBody(m, {{{0, 9, 3}, 4.5f, 4},
+                      {{0, 5, 1}, 8, 7.5f},
+                      {{0, -3, 0}, 9, 8},
+                      {{0, -10, -1}, 6.5f, 6},
+                      {{0, -15, -3}, 3, 2.5f}});
     };
     look.headJoint = {0, 4, -10};
     look.head = [](MeshBuilder& m) {
@@ -168,8 +193,8 @@ CreatureLook Walrus()
     look.idle = IdleStyle::Bellow;
     look.hop = 6;
     look.thickness = 8;
-    look.colours = {Hex(0xA8705A), Hex(0x7A4A3A), 0.4f, false, Hex(0xC9957E), Hex(0x4A2E24), Hex(0x2A1A10), Hex(0xF6EEDA),
-                    Hex(0xB98068), 0.5f, 43};
+    look.colours = {Hex(0xA8705A), Hex(0x7A4A3A), 0.4f, false, Hex(0xC9957E), Hex(0x4A2E24), Hex(0x2A1A10),
+                    Hex(0xF6EEDA), Hex(0xB98068), 0.5f, 43};
     return look;
 }
 
@@ -179,7 +204,11 @@ CreatureLook ElephantSeal()
     look.name = "L3_ENEMY2";
     look.bodyJoint = {0, 9, 0};
     look.body = [](MeshBuilder& m) {
-        LyingBody(m, {{{0, 10, 5}, 4, 4}, {{0, 7, 3}, 7, 7}, {{0, 0, 0}, 9.5f, 8.5f}, {{0, -9, -2}, 7, 6}, {{0, -16, -4}, 3, 2.5f}});
+        LyingBody(m, {{{0, 10, 5}, 4, 4},
+                      {{0, 7, 3}, 7, 7},
+                      {{0, 0, 0}, 9.5f, 8.5f},
+                      {{0, -9, -2}, 7, 6},
+                      {{0, -16, -4}, 3, 2.5f}});
     };
     look.headJoint = {0, 5, -11};
     look.head = [](MeshBuilder& m) {
@@ -192,15 +221,17 @@ CreatureLook ElephantSeal()
         AddEllipsoid(m, {0, -0.6f, -2.5f}, {3, 1, 3}, {8, 4}, belly);
         AddTeeth(m, {0, 0.3f, -4.5f}, 2, 2, 0.9f, {0, 1, 0});
     };
-    Append(look.limbs, Pair("FLIPPER", {7, -6, -5}, LimbKind::Flipper,
-                            [](MeshBuilder& m, float side) { Flipper(m, side, {3, -1.5f, 0}, {4, 0.9f, 2.5f}, 25, hide); }));
-    Append(look.limbs, Pair("TAIL", {2, -3, 16}, LimbKind::Flipper,
-                            [](MeshBuilder& m, float side) { Flipper(m, side, {1.5f, -1, 3}, {2.5f, 0.8f, 4}, 25, dark); }));
+    Append(look.limbs, Pair("FLIPPER", {7, -6, -5}, LimbKind::Flipper, [](MeshBuilder& m, float side) {
+               Flipper(m, side, {3, -1.5f, 0}, {4, 0.9f, 2.5f}, 25, hide);
+           }));
+    Append(look.limbs, Pair("TAIL", {2, -3, 16}, LimbKind::Flipper, [](MeshBuilder& m, float side) {
+               Flipper(m, side, {1.5f, -1, 3}, {2.5f, 0.8f, 4}, 25, dark);
+           }));
     look.idle = IdleStyle::Bellow;
     look.hop = 6;
     look.thickness = 9;
-    look.colours = {Hex(0x6E6A66), Hex(0x4A4642), 0.3f, false, Hex(0x9C9790), Hex(0x2E2B28), Hex(0x111111), Hex(0xF4EEDC),
-                    Hex(0x807A74), 0.5f, 47};
+    look.colours = {Hex(0x6E6A66), Hex(0x4A4642), 0.3f, false, Hex(0x9C9790), Hex(0x2E2B28), Hex(0x111111),
+                    Hex(0xF4EEDC), Hex(0x807A74), 0.5f, 47};
     return look;
 }
 
@@ -222,10 +253,10 @@ CreatureLook KingCrab()
         AddEllipsoid(m, {0, -1, -1}, {2.5f, 1.2f, 1.2f}, {6, 3}, belly);
     };
     Append(look.limbs, Pair("CLAW", {7, -1, -7}, LimbKind::Claw, [](MeshBuilder& m, float side) {
-        AddLimb(m, {0, 0, 0}, {side * 3, -1, -5}, 1.6f, 1.4f, {7, 4}, hide);
-        AddEllipsoid(m, {side * 3.5f, -1, -8}, {2.4f, 2, 3.6f}, {8, 5}, hide);
-        AddCone(m, {side * 3.2f, -1.6f, -10.5f}, {side * 3, -1.2f, -13.5f}, 1, {6, 3}, dark);
-    }));
+               AddLimb(m, {0, 0, 0}, {side * 3, -1, -5}, 1.6f, 1.4f, {7, 4}, hide);
+               AddEllipsoid(m, {side * 3.5f, -1, -8}, {2.4f, 2, 3.6f}, {8, 5}, hide);
+               AddCone(m, {side * 3.2f, -1.6f, -10.5f}, {side * 3, -1.2f, -13.5f}, 1, {6, 3}, dark);
+           }));
     for (float z : {-2.0f, 4.5f})
         Append(look.limbs, Pair("LEG" + std::to_string(static_cast<int>(z + 10)), {9, -1, z}, LimbKind::Leg,
                                 [](MeshBuilder& m, float side) {
@@ -235,8 +266,8 @@ CreatureLook KingCrab()
     look.idle = IdleStyle::Pinch;
     look.hop = 7;
     look.thickness = 8;
-    look.colours = {Hex(0xC8452E), Hex(0x8E2A1C), 0.5f, false, Hex(0xF2C9A0), Hex(0x5A1810), Hex(0x111111), Hex(0xF4EEDC),
-                    Hex(0xE86A3A), 0.4f, 53};
+    look.colours = {Hex(0xC8452E), Hex(0x8E2A1C), 0.5f, false, Hex(0xF2C9A0), Hex(0x5A1810), Hex(0x111111),
+                    Hex(0xF4EEDC), Hex(0xE86A3A), 0.4f, 53};
     return look;
 }
 
@@ -246,7 +277,13 @@ CreatureLook Penguin()
     look.name = "L5_ENEMY2";
     look.bodyJoint = {0, 10, 0};
     look.body = [](MeshBuilder& m) {
-        AddLoft(m, {{{0, 10, 0}, 3.5f, 3.5f}, {{0, 6, 0}, 6.5f, 6}, {{0, -1, 0}, 8, 7.5f}, {{0, -7, 0}, 6.5f, 6}, {{0, -9.5f, 0}, 3, 3}}, 12, hide);
+        AddLoft(m,
+                {{{0, 10, 0}, 3.5f, 3.5f},
+                 {{0, 6, 0}, 6.5f, 6},
+                 {{0, -1, 0}, 8, 7.5f},
+                 {{0, -7, 0}, 6.5f, 6},
+                 {{0, -9.5f, 0}, 3, 3}},
+                12, hide);
     };
     look.headJoint = {0, 10.5f, 0};
     look.head = [](MeshBuilder& m) {
@@ -258,16 +295,17 @@ CreatureLook Penguin()
         AddEyes(m, {0, 3.8f, -3}, 2.2f, 0.6f);
     };
     Append(look.limbs, Pair("FLIPPER", {7.5f, 3, 0}, LimbKind::Flipper, [](MeshBuilder& m, float side) {
-        const D3DXMATRIX turn = Turn(0, 0, side * 12 * degree);
-        AddEllipsoid(m, {side * 1, -5, 0}, {1.2f, 6, 2.5f}, {8, 4}, dark, &turn);
-    }));
-    Append(look.limbs, Pair("FOOT", {3, -9, -1}, LimbKind::Leg,
-                            [](MeshBuilder& m, float) { AddEllipsoid(m, {0, -0.6f, -1.5f}, {2, 0.7f, 3}, {6, 3}, accent); }));
+               const D3DXMATRIX turn = Turn(0, 0, side * 12 * degree);
+               AddEllipsoid(m, {side * 1, -5, 0}, {1.2f, 6, 2.5f}, {8, 4}, dark, &turn);
+           }));
+    Append(look.limbs, Pair("FOOT", {3, -9, -1}, LimbKind::Leg, [](MeshBuilder& m, float) {
+               AddEllipsoid(m, {0, -0.6f, -1.5f}, {2, 0.7f, 3}, {6, 3}, accent);
+           }));
     look.idle = IdleStyle::Waddle;
     look.hop = 7;
     look.thickness = 10;
-    look.colours = {Hex(0x222A38), Hex(0x141A24), 0, false, Hex(0xF5F3EC), Hex(0x161A22), Hex(0x111111), Hex(0xF4EEDC),
-                    Hex(0xFFB23E), 0.95f, 59};
+    look.colours = {Hex(0x222A38), Hex(0x141A24), 0,     false, Hex(0xF5F3EC), Hex(0x161A22), Hex(0x111111),
+                    Hex(0xF4EEDC), Hex(0xFFB23E), 0.95f, 59};
     return look;
 }
 

@@ -29,8 +29,10 @@ Pose Stand() { return {{root, {}}}; }
 Pose Airborne(float height, float armAngle)
 {
     return Pose{{root, Moved(0, height, 0)}} + ArmsOut(armAngle, 40) +
-           Pose{{joint::legLeft, Turned(45)},  {joint::legRight, Turned(30)},
-                {joint::shinLeft, Turned(-70)}, {joint::shinRight, Turned(-55)}};
+           Pose{{joint::legLeft, Turned(45)},
+                {joint::legRight, Turned(30)},
+                {joint::shinLeft, Turned(-70)},
+                {joint::shinRight, Turned(-55)}};
 }
 
 // A jump: crouch for the first 40% (the game keeps him on his floe), leap
@@ -52,8 +54,7 @@ std::vector<ClipKey> Bump(float height)
     return {{0, Stand()},
             {0.25f, Squat(2.5f, 15) + ArmsOut(20, -40)},
             {0.45f, Pose{{root, Moved(0, height, -9)}} + ArmsOut(30, 90)},
-            {0.6f, Pose{{root, Moved(0, height * 0.8f, -6, 25)}} + ArmsOut(80, 0) +
-                       Pose{{joint::head, Turned(20)}}},
+            {0.6f, Pose{{root, Moved(0, height * 0.8f, -6, 25)}} + ArmsOut(80, 0) + Pose{{joint::head, Turned(20)}}},
             {0.85f, Pose{{root, Moved(0, height * 0.3f, -1, 10)}} + ArmsOut(50, 0)},
             {1, Squat(1.5f, 5) + ArmsOut(25, 10)}};
 }
@@ -72,18 +73,22 @@ std::vector<ClipKey> LevelComplete()
     const Pose hop = Pose{{root, Moved(0, 9, 0)}} + ArmsOut(165, 10) +
                      Pose{{joint::legLeft, Turned(20)}, {joint::shinLeft, Turned(-40)}};
     const Pose cheerLeft = ArmsOut(150, 0) + Pose{{joint::torso, Turned(0, 0, 8)}, {joint::head, Turned(-15, 0, 10)}};
-    const Pose cheerRight = ArmsOut(175, 0) + Pose{{joint::torso, Turned(0, 0, -8)}, {joint::head, Turned(-15, 0, -10)}};
-    return {{0, Stand()},         {0.07f, Squat(2.5f) + ArmsOut(30)}, {0.15f, hop},
-            {0.24f, Squat(2.0f) + ArmsOut(120)}, {0.32f, hop},        {0.41f, Squat(1.5f) + ArmsOut(140)},
-            {0.5f, cheerLeft},    {0.6f, cheerRight},                 {0.7f, cheerLeft},
-            {0.8f, cheerRight},   {0.9f, hop},                        {1, ArmsOut(160)}};
+    const Pose cheerRight = ArmsOut(175, 0) +
+                            Pose{{joint::torso, Turned(0, 0, -8)}, {joint::head, Turned(-15, 0, -10)}};
+    return {{0, Stand()},      {0.07f, Squat(2.5f) + ArmsOut(30)},
+            {0.15f, hop},      {0.24f, Squat(2.0f) + ArmsOut(120)},
+            {0.32f, hop},      {0.41f, Squat(1.5f) + ArmsOut(140)},
+            {0.5f, cheerLeft}, {0.6f, cheerRight},
+            {0.7f, cheerLeft}, {0.8f, cheerRight},
+            {0.9f, hop},       {1, ArmsOut(160)}};
 }
 
 std::vector<ClipKey> Killed()
 {
     // Struck: thrown back with arms flung wide, spun round, flat on his back.
     return {{0, Stand()},
-            {0.1f, Pose{{root, Moved(0, 4, 3)}, {joint::torso, Turned(30)}, {joint::head, Turned(25)}} + ArmsOut(110, -20)},
+            {0.1f,
+             Pose{{root, Moved(0, 4, 3)}, {joint::torso, Turned(30)}, {joint::head, Turned(25)}} + ArmsOut(110, -20)},
             {0.4f, Pose{{root, Moved(0, 7, 6, 20, 360)}, {joint::torso, Turned(20)}} + ArmsOut(130, 0)},
             {0.65f, Pose{{root, Moved(0, 4, 10, 90, 360)}} + ArmsOut(100, 0) +
                         Pose{{joint::legLeft, Turned(40)}, {joint::legRight, Turned(30)}}},
@@ -96,20 +101,20 @@ std::vector<ClipKey> Killed()
 std::vector<ClipKey> TimeOver()
 {
     // Checks the time on his wrist, shakes his head, shrugs and sits down.
-    const Pose look = Pose{{joint::armRight, Turned(80, 30, -10)}, {joint::handRight, Turned(60)},
-                           {joint::head, Turned(-25, -15)}};
-    const Pose sit = Pose{{joint::hips, Moved(0, -6.5f, 2)},
-                          {joint::legLeft, Turned(80, 0, 8)},  {joint::legRight, Turned(80, 0, -8)},
-                          {joint::shinLeft, Turned(-10)},      {joint::shinRight, Turned(-10)},
-                          {joint::torso, Turned(-15)}} +
+    const Pose look =
+        Pose{{joint::armRight, Turned(80, 30, -10)}, {joint::handRight, Turned(60)}, {joint::head, Turned(-25, -15)}};
+    const Pose sit = Pose{{joint::hips, Moved(0, -6.5f, 2)},    {joint::legLeft, Turned(80, 0, 8)},
+                          {joint::legRight, Turned(80, 0, -8)}, {joint::shinLeft, Turned(-10)},
+                          {joint::shinRight, Turned(-10)},      {joint::torso, Turned(-15)}} +
                      ArmsOut(15, 25);
     return {{0, Stand()},
             {0.1f, look},
             {0.22f, look + Pose{{joint::head, Turned(-25, 15)}}},
             {0.3f, look + Pose{{joint::head, Turned(-20, -25)}}},
             {0.38f, look + Pose{{joint::head, Turned(-20, 25)}}},
-            {0.5f, ArmsOut(45, 30) + Pose{{joint::head, Turned(5, 0, 20)},
-                                           {joint::handLeft, Turned(70)}, {joint::handRight, Turned(70)}}},
+            {0.5f,
+             ArmsOut(45, 30) +
+                 Pose{{joint::head, Turned(5, 0, 20)}, {joint::handLeft, Turned(70)}, {joint::handRight, Turned(70)}}},
             {0.7f, sit + Pose{{joint::head, Turned(-25)}}},
             {0.85f, sit + Pose{{joint::head, Turned(-40, 10)}}},
             {1, sit + Pose{{joint::head, Turned(-45, 0, 8)}}}};
@@ -119,9 +124,9 @@ std::vector<ClipKey> Drowned()
 {
     // Slips in, flails with both arms, goes under hand last.
     const auto flail = [](float depth, float left, float right) {
-        return Pose{{root, Moved(0, -depth, 0)}, {joint::head, Turned(25)},
+        return Pose{{root, Moved(0, -depth, 0)},           {joint::head, Turned(25)},
                     {joint::armLeft, Turned(10, 0, left)}, {joint::armRight, Turned(-10, 0, -right)},
-                    {joint::legLeft, Turned(35)}, {joint::legRight, Turned(-20)}};
+                    {joint::legLeft, Turned(35)},          {joint::legRight, Turned(-20)}};
     };
     return {{0, Stand()},
             {0.1f, flail(4, 100, 140)},

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr float degree = 3.14159265f / 180.0f;
-constexpr float thigh = 4.5f; // hip joint to knee
-constexpr float shin = 5.1f;  // knee to sole
+constexpr float thigh = 4.5f;    // hip joint to knee
+constexpr float shin = 5.1f;     // knee to sole
 constexpr float legJoint = 1.0f; // hip joints below the hips node
 
 Surface Dressed(const UvRect& area) { return Surface{area}; }
@@ -37,12 +37,16 @@ void BuildHead(ModelNode& torso, float size)
 {
     ModelNode& head = torso.Add(joint::head, {0, 9.2f, 0});
     const float s = size;
-    AddEllipsoid(head.mesh, {0, 4.6f * s, -0.6f * s}, {4.1f * s, 4.4f * s, 3.9f * s}, {10, 7}, Dressed(personAtlas::face));
-    AddEllipsoid(head.mesh, {0, 5.1f * s, 1.3f * s}, {5.0f * s, 5.3f * s, 4.6f * s}, {8, 5}, Dressed(personAtlas::hood));
+    AddEllipsoid(head.mesh, {0, 4.6f * s, -0.6f * s}, {4.1f * s, 4.4f * s, 3.9f * s}, {10, 7},
+                 Dressed(personAtlas::face));
+    AddEllipsoid(head.mesh, {0, 5.1f * s, 1.3f * s}, {5.0f * s, 5.3f * s, 4.6f * s}, {8, 5},
+                 Dressed(personAtlas::hood));
     // The fur ruff frames the face: a ring standing across the view.
     const D3DXMATRIX upright = Turn(90 * degree, 0, 0);
-    AddTorus(head.mesh, {0, 4.8f * s, -2.9f * s}, 4.0f * s, 4.4f * s, 1.3f * s, {10, 4}, Dressed(personAtlas::fur), &upright);
-    AddEllipsoid(head.mesh, {0, 4.2f * s, -4.4f * s}, {0.8f * s, 0.7f * s, 0.7f * s}, {6, 3}, Dressed(personAtlas::face));
+    AddTorus(head.mesh, {0, 4.8f * s, -2.9f * s}, 4.0f * s, 4.4f * s, 1.3f * s, {10, 4}, Dressed(personAtlas::fur),
+             &upright);
+    AddEllipsoid(head.mesh, {0, 4.2f * s, -4.4f * s}, {0.8f * s, 0.7f * s, 0.7f * s}, {6, 3},
+                 Dressed(personAtlas::face));
 }
 
 } // namespace
@@ -54,15 +58,21 @@ std::unique_ptr<ModelNode> BuildPerson(const PersonShape& shape)
     // The parka's lower half hangs from the waist and flares to a fur hem.
     const float hem = -shape.skirt;
     AddLoft(hips.mesh,
-            {{{0, 3.2f, 0}, 4.9f, 4.0f}, {{0, 1, 0}, 5.6f, 4.6f, 0.15f}, {{0, hem, 0}, 5.8f + shape.flare, 4.8f + shape.flare * 0.8f, 0.2f}},
+            {{{0, 3.2f, 0}, 4.9f, 4.0f},
+             {{0, 1, 0}, 5.6f, 4.6f, 0.15f},
+             {{0, hem, 0}, 5.8f + shape.flare, 4.8f + shape.flare * 0.8f, 0.2f}},
             10, Dressed(personAtlas::parka));
-    AddTorus(hips.mesh, {0, hem, 0}, 5.6f + shape.flare, 4.6f + shape.flare * 0.8f, 1.1f, {10, 3}, Dressed(personAtlas::fur));
+    AddTorus(hips.mesh, {0, hem, 0}, 5.6f + shape.flare, 4.6f + shape.flare * 0.8f, 1.1f, {10, 3},
+             Dressed(personAtlas::fur));
     BuildLeg(hips, joint::legLeft, joint::shinLeft, 1);
     BuildLeg(hips, joint::legRight, joint::shinRight, -1);
 
     ModelNode& torso = hips.Add(joint::torso, {0, 3, 0});
     AddLoft(torso.mesh,
-            {{{0, 10.2f, 0}, 2.4f, 2.4f}, {{0, 8.6f, 0}, 5.2f, 3.9f, 0.3f}, {{0, 5, 0}, 5.6f, 4.3f, 0.2f}, {{0, 0, 0}, 5.0f, 4.1f}},
+            {{{0, 10.2f, 0}, 2.4f, 2.4f},
+             {{0, 8.6f, 0}, 5.2f, 3.9f, 0.3f},
+             {{0, 5, 0}, 5.6f, 4.3f, 0.2f},
+             {{0, 0, 0}, 5.0f, 4.1f}},
             10, Dressed(personAtlas::parka));
     BuildArm(torso, joint::armLeft, joint::handLeft, 1, shape.shoulders);
     BuildArm(torso, joint::armRight, joint::handRight, -1, shape.shoulders);
@@ -89,7 +99,9 @@ Pose Squat(float drop, float lean)
     // Knee forward, foot back under the hip: thigh at a, shin at b from the
     // vertical, thigh * sin a = shin * sin b and the legs shortened by drop.
     // The legs shorten as a grows: halve the range until they fit.
-    const auto shinAngle = [](float thighAngle) { return std::asin(std::fmin(1.0f, thigh * std::sin(thighAngle) / shin)); };
+    const auto shinAngle = [](float thighAngle) {
+        return std::asin(std::fmin(1.0f, thigh * std::sin(thighAngle) / shin));
+    };
     float low = 0, high = 1.5f;
     for (int step = 0; step < 30; ++step) {
         const float middle = 0.5f * (low + high);
@@ -98,12 +110,9 @@ Pose Squat(float drop, float lean)
     }
     const float a = low, b = shinAngle(low);
     const float thighPitch = a / degree, shinPitch = -(a + b) / degree;
-    return {{joint::hips, Moved(0, -drop, 0, 0)},
-            {joint::torso, Turned(-lean - thighPitch * 0.3f)},
-            {joint::legLeft, Turned(thighPitch)},
-            {joint::legRight, Turned(thighPitch)},
-            {joint::shinLeft, Turned(shinPitch)},
-            {joint::shinRight, Turned(shinPitch)}};
+    return {{joint::hips, Moved(0, -drop, 0, 0)}, {joint::torso, Turned(-lean - thighPitch * 0.3f)},
+            {joint::legLeft, Turned(thighPitch)}, {joint::legRight, Turned(thighPitch)},
+            {joint::shinLeft, Turned(shinPitch)}, {joint::shinRight, Turned(shinPitch)}};
 }
 
 Pose ArmsOut(float angle, float forward)

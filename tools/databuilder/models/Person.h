@@ -33,10 +33,10 @@ constexpr UvRect trousers{0.75f, 0.5f, 1, 1};
 } // namespace personAtlas
 
 struct PersonShape {
-    std::string rootName;    // the mesh's root frame: the file name
-    float skirt = 3.0f;      // how far the parka hangs below the waist
-    float flare = 1.0f;      // how much the parka widens at the hem
-    float shoulders = 5.5f;  // shoulder joints either side of the middle
+    std::string rootName;   // the mesh's root frame: the file name
+    float skirt = 3.0f;     // how far the parka hangs below the waist
+    float flare = 1.0f;     // how much the parka widens at the hem
+    float shoulders = 5.5f; // shoulder joints either side of the middle
     float headSize = 1.0f;
 };
 

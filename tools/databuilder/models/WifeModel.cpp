@@ -36,8 +36,10 @@ std::vector<ClipKey> Mourn()
 {
     // Hands to her face, bent over, down on her knees, sobbing; the last
     // pose holds.
-    const Pose handsToFace{{joint::armLeft, Turned(120, 0, -25)}, {joint::armRight, Turned(120, 0, 25)},
-                           {joint::handLeft, Turned(70)},          {joint::handRight, Turned(70)},
+    const Pose handsToFace{{joint::armLeft, Turned(120, 0, -25)},
+                           {joint::armRight, Turned(120, 0, 25)},
+                           {joint::handLeft, Turned(70)},
+                           {joint::handRight, Turned(70)},
                            {joint::head, Turned(-20)}};
     const Pose kneel = Squat(5.5f, 25) + handsToFace + Pose{{joint::head, Turned(-35)}};
     return {{0, Stand()},
@@ -80,21 +82,27 @@ std::vector<ClipKey> Fidget()
 std::vector<ClipKey> FidgetLate()
 {
     // Hands on her hips, tapping a foot.
-    const Pose hips{{joint::armLeft, Turned(-15, 0, 40)},  {joint::armRight, Turned(-15, 0, -40)},
-                    {joint::handLeft, Turned(0, 0, -100)}, {joint::handRight, Turned(0, 0, 100)},
+    const Pose hips{{joint::armLeft, Turned(-15, 0, 40)},
+                    {joint::armRight, Turned(-15, 0, -40)},
+                    {joint::handLeft, Turned(0, 0, -100)},
+                    {joint::handRight, Turned(0, 0, 100)},
                     {joint::head, Turned(0, 0, 8)}};
     const Pose tap = hips + Pose{{joint::legRight, Turned(20)}, {joint::shinRight, Turned(-10)}};
-    return {{0, Stand()}, {0.15f, hips}, {0.3f, tap}, {0.42f, hips}, {0.54f, tap},
-            {0.66f, hips}, {0.78f, tap}, {0.88f, hips}, {1, Stand()}};
+    return {{0, Stand()},  {0.15f, hips}, {0.3f, tap},   {0.42f, hips}, {0.54f, tap},
+            {0.66f, hips}, {0.78f, tap},  {0.88f, hips}, {1, Stand()}};
 }
 
 std::vector<ClipKey> Hurry()
 {
     // Beckons wildly with her right arm, bouncing on her toes; loops.
-    const Pose wave{{joint::armRight, Turned(20, 0, -160)}, {joint::handRight, Turned(0, 0, 40)},
-                    {joint::armLeft, Turned(60, 0, 20)},    {joint::head, Turned(-10)}};
-    const Pose back{{joint::armRight, Turned(-10, 0, -130)}, {joint::handRight, Turned(0, 0, -30)},
-                    {joint::armLeft, Turned(60, 0, 20)},     {wifeRootName, Moved(0, 2, 0)}};
+    const Pose wave{{joint::armRight, Turned(20, 0, -160)},
+                    {joint::handRight, Turned(0, 0, 40)},
+                    {joint::armLeft, Turned(60, 0, 20)},
+                    {joint::head, Turned(-10)}};
+    const Pose back{{joint::armRight, Turned(-10, 0, -130)},
+                    {joint::handRight, Turned(0, 0, -30)},
+                    {joint::armLeft, Turned(60, 0, 20)},
+                    {wifeRootName, Moved(0, 2, 0)}};
     return {{0, wave}, {0.25f, back}, {0.5f, wave}, {0.75f, back}, {1, wave}};
 }
 

@@ -20,32 +20,36 @@ struct Ring {
 // A body of rings from the top down, each ring roughened round by the
 // same noise so the cliffs run straight down, with some of its own; the
 // upper rings lean aside so the peaks stand off centre.
-void AddBerg(MeshBuilder& mesh, const std::vector<Ring>& rings, const D3DXVECTOR3& centre, float radius,
-             float stretch, std::uint32_t seed, int around, float rough = 0.3f, float lean = 0.25f)
+void AddBerg(MeshBuilder& mesh, const std::vector<Ring>& rings, const D3DXVECTOR3& centre, float radius, float stretch,
+             std::uint32_t seed, int around, float rough = 0.3f, float lean = 0.25f)
 {
     const float top = rings.front().y;
-    mesh.AddGrid(around, static_cast<int>(rings.size()) - 1, [&](float u, float v) {
-        const float f = v * static_cast<float>(rings.size() - 1);
-        const std::size_t i = std::min(static_cast<std::size_t>(f), rings.size() - 2);
-        const float t = f - static_cast<float>(i);
-        const float y = rings[i].y + (rings[i + 1].y - rings[i].y) * t;
-        const float fraction = rings[i].radius + (rings[i + 1].radius - rings[i].radius) * t;
-        // Sharp-edged lumps: the noise folded so its ridges turn to edges.
-        const float ridge = 1 - std::fabs(Rough(u, 0.3f, 7, 3, seed));
-        const float wall = 1 + rough * (ridge - 0.5f) + 0.12f * Rough(u, v * 3, 11, 2, seed + 1);
-        const float r = radius * fraction * wall;
-        const float angle = u * kTwoPi;
-        const float aside = top > 0 ? lean * radius * std::max(0.0f, y) / top : 0;
-        return D3DXVECTOR3(centre.x + r * stretch * std::cos(angle) + aside, centre.y + y,
-                           centre.z + r * std::sin(angle) + aside * 0.4f);
-    }, ice);
+    mesh.AddGrid(
+        around, static_cast<int>(rings.size()) - 1,
+        [&](float u, float v) {
+            const float f = v * static_cast<float>(rings.size() - 1);
+            const std::size_t i = std::min(static_cast<std::size_t>(f), rings.size() - 2);
+            const float t = f - static_cast<float>(i);
+            const float y = rings[i].y + (rings[i + 1].y - rings[i].y) * t;
+            const float fraction = rings[i].radius + (rings[i + 1].radius - rings[i].radius) * t;
+            // Sharp-edged lumps: the noise folded so its ridges turn to edges.
+            const float ridge = 1 - std::fabs(Rough(u, 0.3f, 7, 3, seed));
+            const float wall = 1 + rough * (ridge - 0.5f) + 0.12f * Rough(u, v * 3, 11, 2, seed + 1);
+            const float r = radius * fraction * wall;
+            const float angle = u * kTwoPi;
+            const float aside = top > 0 ? lean * radius * std::max(0.0f, y) / top : 0;
+            return D3DXVECTOR3(centre.x + r * stretch * std::cos(angle) + aside, centre.y + y,
+                               centre.z + r * std::sin(angle) + aside * 0.4f);
+        },
+        ice);
 }
 
 // Rings of a peak: steep sides falling to a broad foot.
 std::vector<Ring> Peak(float height)
 {
-    return {{height, 0},         {height * 0.86f, 0.22f}, {height * 0.66f, 0.45f}, {height * 0.42f, 0.66f},
-            {height * 0.2f, 0.84f}, {0, 0.97f},            {kUnderWater, 1.05f}};
+    return {
+        {height, 0}, {height * 0.86f, 0.22f}, {height * 0.66f, 0.45f}, {height * 0.42f, 0.66f}, {height * 0.2f, 0.84f},
+        {0, 0.97f},  {kUnderWater, 1.05f}};
 }
 
 } // namespace
@@ -63,9 +67,10 @@ ModelNode TabularIceberg(const char* file, std::uint32_t seed)
 {
     ModelNode root(file, {0, 0, 0});
     const float h = 110;
-    AddBerg(root.mesh,
-            {{h + 4, 0}, {h + 3, 0.6f}, {h, 0.9f}, {h - 14, 0.98f}, {h * 0.45f, 1.0f}, {0, 1.03f}, {kUnderWater, 1.08f}},
-            {0, 0, 0}, 240, 1.7f, seed, 22, 0.25f, 0);
+    AddBerg(
+        root.mesh,
+        {{h + 4, 0}, {h + 3, 0.6f}, {h, 0.9f}, {h - 14, 0.98f}, {h * 0.45f, 1.0f}, {0, 1.03f}, {kUnderWater, 1.08f}},
+        {0, 0, 0}, 240, 1.7f, seed, 22, 0.25f, 0);
     return root;
 }
 
@@ -80,7 +85,6 @@ ModelNode TwinIceberg(const char* file, std::uint32_t seed)
 ModelNode DriftIce(const char* file, std::uint32_t seed)
 {
     ModelNode root(file, {0, 0, 0});
-    AddBerg(root.mesh, {{9, 0}, {9, 0.75f}, {5, 1.0f}, {-8, 0.92f}, {-9, 0}}, {0, 0, 0}, 40, 1.25f, seed, 14, 0.6f,
-            0);
+    AddBerg(root.mesh, {{9, 0}, {9, 0.75f}, {5, 1.0f}, {-8, 0.92f}, {-9, 0}}, {0, 0, 0}, 40, 1.25f, seed, 14, 0.6f, 0);
     return root;
 }

@@ -19,19 +19,22 @@ struct ProfileStep {
 void AddArc(MeshBuilder& mesh, float radius, float span, int columns, const std::vector<ProfileStep>& steps,
             float repeats, std::uint32_t seed, const std::function<float(float u)>& height)
 {
-    mesh.AddGrid(columns, static_cast<int>(steps.size()) - 1, [=](float u, float v) {
-        const float f = v * static_cast<float>(steps.size() - 1);
-        const std::size_t i = std::min(static_cast<std::size_t>(f), steps.size() - 2);
-        const float t = f - static_cast<float>(i);
-        const ProfileStep& a = steps[i];
-        const ProfileStep& b = steps[i + 1];
-        const float rough = a.rough + (b.rough - a.rough) * t;
-        const float noise = Rough(u * 0.37f, v * 0.37f, 23, 3, seed);
-        const float out = a.out + (b.out - a.out) * t + noise * rough;
-        const float y = (a.y + (b.y - a.y) * t) * height(u) + noise * rough * 0.4f;
-        const float angle = (u - 0.5f) * span;
-        return D3DXVECTOR3((radius + out) * std::sin(angle), y, (radius + out) * std::cos(angle));
-    }, Surface{{0, 0, repeats, 1}, Grey(220)});
+    mesh.AddGrid(
+        columns, static_cast<int>(steps.size()) - 1,
+        [=](float u, float v) {
+            const float f = v * static_cast<float>(steps.size() - 1);
+            const std::size_t i = std::min(static_cast<std::size_t>(f), steps.size() - 2);
+            const float t = f - static_cast<float>(i);
+            const ProfileStep& a = steps[i];
+            const ProfileStep& b = steps[i + 1];
+            const float rough = a.rough + (b.rough - a.rough) * t;
+            const float noise = Rough(u * 0.37f, v * 0.37f, 23, 3, seed);
+            const float out = a.out + (b.out - a.out) * t + noise * rough;
+            const float y = (a.y + (b.y - a.y) * t) * height(u) + noise * rough * 0.4f;
+            const float angle = (u - 0.5f) * span;
+            return D3DXVECTOR3((radius + out) * std::sin(angle), y, (radius + out) * std::cos(angle));
+        },
+        Surface{{0, 0, repeats, 1}, Grey(220)});
 }
 
 } // namespace
@@ -41,8 +44,13 @@ ModelNode Shore(const char* file)
     ModelNode root(file, {0, 0, 0});
     // Foot, cliff, cliff top, then the flat land the igloos stand on.
     AddArc(root.mesh, kShoreRadius, kShoreSpan, 44,
-           {{-50, -45, 0}, {0, 8, 20}, {10, 48, 26}, {24, kShoreTop - 4, 12}, {60, kShoreTop, 2},
-            {kShoreDepth, kShoreTop + 6, 20}, {kShoreDepth + 160, 20, 30}},
+           {{-50, -45, 0},
+            {0, 8, 20},
+            {10, 48, 26},
+            {24, kShoreTop - 4, 12},
+            {60, kShoreTop, 2},
+            {kShoreDepth, kShoreTop + 6, 20},
+            {kShoreDepth + 160, 20, 30}},
            14, 41, [](float) { return 1.0f; });
     return root;
 }
@@ -57,7 +65,6 @@ ModelNode Hills(const char* file)
         return (0.45f + 0.85f * peaks * peaks) * (0.4f + 0.6f * ends);
     };
     AddArc(root.mesh, kHillsRadius, kHillsSpan, 40,
-           {{-60, -40, 0}, {90, 110, 40}, {230, 330, 60}, {300, 420, 40}, {420, 160, 40}},
-           7, 29, ridge);
+           {{-60, -40, 0}, {90, 110, 40}, {230, 330, 60}, {300, 420, 40}, {420, 160, 40}}, 7, 29, ridge);
     return root;
 }

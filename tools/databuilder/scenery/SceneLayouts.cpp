@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float kCentreX = 352.0f, kCentreZ = 300.0f;
-constexpr float kSkyY = -9.0f;    // the dome's horizon at the water
+constexpr float kSkyY = -9.0f;     // the dome's horizon at the water
 constexpr float kGroundY = -15.0f; // icebergs, shore and hills
 constexpr float kDegrees = 0.017453293f;
 
@@ -24,8 +24,7 @@ public:
 
     // An object `distance` out at `angle` degrees, turned to face the centre
     // (a model's front is -z) plus `turn` degrees.
-    ScenePlacement& Around(const std::string& name, float angle, float distance, float y, float scale,
-                           float turn = 0)
+    ScenePlacement& Around(const std::string& name, float angle, float distance, float y, float scale, float turn = 0)
     {
         const float a = angle * kDegrees;
         return At(name, kCentreX + distance * std::sin(a), y, kCentreZ + distance * std::cos(a), scale,
@@ -76,8 +75,8 @@ public:
             const float angle = -34 + 68 * static_cast<float>(i) / static_cast<float>(count - 1) + Between(-5, 5);
             const float distance = kShoreRadius + Between(90, kShoreDepth - 70);
             const float scale = Between(1.4f, 1.9f);
-            const ScenePlacement igloo =
-                Around("Igloo", angle, distance, kGroundY + kShoreTop - 3, scale, Between(-25, 25));
+            const ScenePlacement igloo = Around("Igloo", angle, distance, kGroundY + kShoreTop - 3, scale,
+                                                Between(-25, 25));
             if (i % (count / smoking) == 1)
                 At("IglooSmoke", igloo.x, igloo.y + 58 * scale, igloo.z, 1.0f);
         }
@@ -144,8 +143,7 @@ std::vector<ScenePlacement> BoardScene(int board)
         s.At("Lightning", kCentreX, 200, kCentreZ + 1650, 1.0f);
         s.At("SeaMist", kCentreX, 25, 1000, 1.0f);
         break;
-    default:
-        break;
+    default: break;
     }
     return s.Take();
 }

@@ -107,7 +107,7 @@ std::vector<SceneryMesh> SceneryMeshes()
 std::vector<ObjectDefinition> SceneryDefinitions()
 {
     std::vector<ObjectDefinition> table;
-    static const char* const skies[SCENE_STYLES] = {"SkyDawn", "SkyClear", "SkyVillage",
+    static const char* const skies[SCENE_STYLES] = {"SkyDawn",  "SkyClear", "SkyVillage",
                                                     "SkyShore", "SkyNight", "SkyStorm"};
     for (int style = 0; style < SCENE_STYLES; ++style)
         table.push_back(Scenery(skies[style], "SKYDOME.OBG", SkyTextureName(style)));

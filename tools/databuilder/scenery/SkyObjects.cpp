@@ -28,12 +28,15 @@ ModelNode AuroraCurtain(const char* file)
 {
     ModelNode root(file, {0, 0, 0});
     // A ribbon hanging in folds: its lower edge waves, the top stays high.
-    root.mesh.AddGrid(28, 2, [](float u, float v) {
-        const float x = (u - 0.5f) * 1500;
-        const float fold = 110 * std::sin(u * 7.3f) + 50 * std::sin(u * 17.0f + 1.0f);
-        const float bottom = 40 * std::sin(u * 11.0f + 0.5f);
-        const float y = bottom + (1 - v) * 420;
-        return D3DXVECTOR3(x, y, fold * (0.6f + 0.4f * v));
-    }, Surface{});
+    root.mesh.AddGrid(
+        28, 2,
+        [](float u, float v) {
+            const float x = (u - 0.5f) * 1500;
+            const float fold = 110 * std::sin(u * 7.3f) + 50 * std::sin(u * 17.0f + 1.0f);
+            const float bottom = 40 * std::sin(u * 11.0f + 0.5f);
+            const float y = bottom + (1 - v) * 420;
+            return D3DXVECTOR3(x, y, fold * (0.6f + 0.4f * v));
+        },
+        Surface{});
     return root;
 }

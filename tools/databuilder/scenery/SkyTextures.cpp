@@ -22,25 +22,25 @@ struct SkyStyle {
     Colour zenith, high, low; // the sky from the top down towards the horizon
     Colour glow;              // light low over the horizon
     float glowU, glowStrength;
-    float clouds;     // how much of the low sky is cloud, 0..1
-    Colour cloud;     // their colour
-    float stars;      // how many stars, per thousand texels of sky
-    float aurora;     // strength of the aurora's glow
+    float clouds; // how much of the low sky is cloud, 0..1
+    Colour cloud; // their colour
+    float stars;  // how many stars, per thousand texels of sky
+    float aurora; // strength of the aurora's glow
 };
 
 const SkyStyle styles[SCENE_STYLES] = {
-    {"SKY_DAWN.JPG", Hex(0x2B4C7E), Hex(0x7080B0), Hex(0xE6A4A2), Hex(0xFFD9A0), 0.56f, 1.0f, 0.35f, Hex(0xF3B8A8),
+    {"SKY_DAWN.JPG", Hex(0x2B4C7E), Hex(0x7080B0), Hex(0xE6A4A2), Hex(0xFFD9A0), 0.56f, 1.0f, 0.35f, Hex(0xF3B8A8), 0,
+     0},
+    {"SKY_CLEAR.JPG", Hex(0x2A6AB4), Hex(0x5E9FD8), Hex(0xA8D4F0), Hex(0xFFFFFF), 0.34f, 0.6f, 0.25f, Hex(0xF4FAFF), 0,
+     0},
+    {"SKY_VILLAGE.JPG", Hex(0x8AA2BA), Hex(0xB0C3D4), Hex(0xCFDCE7), Hex(0xFFE6C4), 0.62f, 0.35f, 0.7f, Hex(0xE4ECF3),
      0, 0},
-    {"SKY_CLEAR.JPG", Hex(0x2A6AB4), Hex(0x5E9FD8), Hex(0xA8D4F0), Hex(0xFFFFFF), 0.34f, 0.6f, 0.25f,
-     Hex(0xF4FAFF), 0, 0},
-    {"SKY_VILLAGE.JPG", Hex(0x8AA2BA), Hex(0xB0C3D4), Hex(0xCFDCE7), Hex(0xFFE6C4), 0.62f, 0.35f, 0.7f,
-     Hex(0xE4ECF3), 0, 0},
-    {"SKY_SHORE.JPG", Hex(0x4F7AA6), Hex(0x86A7C4), Hex(0xB8CAD6), Hex(0xFFF1D8), 0.42f, 0.4f, 0.5f, Hex(0xDCE5EC),
-     0, 0},
-    {"SKY_NIGHT.JPG", Hex(0x040A1C), Hex(0x0A1736), Hex(0x13284C), Hex(0x2E5C7A), 0.5f, 0.3f, 0.0f, Hex(0x13284C),
-     6, 1},
-    {"SKY_STORM.JPG", Hex(0x262C34), Hex(0x3B434C), Hex(0x505963), Hex(0x9AA6B0), 0.45f, 0.3f, 1.0f, Hex(0x2E353D),
-     0, 0},
+    {"SKY_SHORE.JPG", Hex(0x4F7AA6), Hex(0x86A7C4), Hex(0xB8CAD6), Hex(0xFFF1D8), 0.42f, 0.4f, 0.5f, Hex(0xDCE5EC), 0,
+     0},
+    {"SKY_NIGHT.JPG", Hex(0x040A1C), Hex(0x0A1736), Hex(0x13284C), Hex(0x2E5C7A), 0.5f, 0.3f, 0.0f, Hex(0x13284C), 6,
+     1},
+    {"SKY_STORM.JPG", Hex(0x262C34), Hex(0x3B434C), Hex(0x505963), Hex(0x9AA6B0), 0.45f, 0.3f, 1.0f, Hex(0x2E353D), 0,
+     0},
 };
 
 // Height above the horizon, 0 at the horizon and 1 at the zenith.
@@ -48,7 +48,7 @@ float Altitude(float v) { return Clamp01((kHorizonV - v) / kHorizonV); }
 
 Colour SkyAt(const SkyStyle& s, const Colour& horizon, float u, float altitude)
 {
-    Colour c = altitude < 0.12f ? Mix(horizon, s.low, altitude / 0.12f)
+    Colour c = altitude < 0.12f  ? Mix(horizon, s.low, altitude / 0.12f)
                : altitude < 0.4f ? Mix(s.low, s.high, (altitude - 0.12f) / 0.28f)
                                  : Mix(s.high, s.zenith, (altitude - 0.4f) / 0.6f);
     float du = std::fabs(u - s.glowU);

@@ -26,9 +26,12 @@ ModelNode WaterPlane(const char* file)
 {
     ModelNode root(file, {0, 0, 0});
     const float tiles = 2 * kHalfWidth / kTile;
-    root.mesh.AddGrid(18, 18, [](float u, float v) {
-        const float x = Spread(u), z = Spread(v);
-        return D3DXVECTOR3(x, -kFall * (x * x + z * z), z);
-    }, Surface{{0, 0, tiles, tiles}});
+    root.mesh.AddGrid(
+        18, 18,
+        [](float u, float v) {
+            const float x = Spread(u), z = Spread(v);
+            return D3DXVECTOR3(x, -kFall * (x * x + z * z), z);
+        },
+        Surface{{0, 0, tiles, tiles}});
     return root;
 }

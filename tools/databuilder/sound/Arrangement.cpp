@@ -32,7 +32,8 @@ Part Pads(const std::vector<Chord>& chords, int firstBar, int low, float velocit
     Part part;
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         for (int pitch : Voicing(chords[bar], low))
-            part.push_back({(firstBar + static_cast<double>(bar)) * kBeatsPerBar, double(kBeatsPerBar), pitch, velocity});
+            part.push_back(
+                {(firstBar + static_cast<double>(bar)) * kBeatsPerBar, double(kBeatsPerBar), pitch, velocity});
     }
     return part;
 }

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-std::size_t FramesOf(double seconds) { return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * kSampleRate)); }
+std::size_t FramesOf(double seconds)
+{
+    return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * kSampleRate));
+}
 
 float Noise::Next()
 {

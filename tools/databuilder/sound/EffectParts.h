@@ -7,10 +7,25 @@
 
 // MIDI numbers of the palette (D major pentatonic), the key of the play music.
 enum PaletteNote : int {
-    kD4 = 62, kE4 = 64, kFs4 = 66, kA4 = 69, kB4 = 71,
-    kD5 = 74, kE5 = 76, kFs5 = 78, kA5 = 81, kB5 = 83,
-    kD6 = 86, kE6 = 88, kFs6 = 90, kA6 = 93, kB6 = 95,
-    kD7 = 98, kE7 = 100, kFs7 = 102, kA7 = 105,
+    kD4 = 62,
+    kE4 = 64,
+    kFs4 = 66,
+    kA4 = 69,
+    kB4 = 71,
+    kD5 = 74,
+    kE5 = 76,
+    kFs5 = 78,
+    kA5 = 81,
+    kB5 = 83,
+    kD6 = 86,
+    kE6 = 88,
+    kFs6 = 90,
+    kA6 = 93,
+    kB6 = 95,
+    kD7 = 98,
+    kE7 = 100,
+    kFs7 = 102,
+    kA7 = 105,
 };
 
 // An ice bell on a palette note.

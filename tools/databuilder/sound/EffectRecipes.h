@@ -9,7 +9,7 @@
 #include <vector>
 
 struct EffectRecipe {
-    const char* name;  // the definition name the game plays, "WAVE_…"
+    const char* name; // the definition name the game plays, "WAVE_…"
     // The definition's scale, 0 … 1. The game turns it into steps of 0.1 dB:
     // at its default effect volume 1.0 plays at −4 dB and 0.9 at −6 dB, so
     // the loudness below sets the mix and the scale only trims it.

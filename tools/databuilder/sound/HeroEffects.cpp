@@ -52,8 +52,12 @@ Samples Enter()
     for (int note : {kD6, kFs6, kA6})
         AddAt(out, IceBell(note, 0.35, 1.2), 0.55, 0.35f);
     AddAt(out,
-          NoiseBurst({.length = 0.9, .attack = 0.35, .decay = 0.2, .mode = Filter::Mode::HighPass,
-                      .cutoff = {5000, 5000, 0}, .seed = 5}),
+          NoiseBurst({.length = 0.9,
+                      .attack = 0.35,
+                      .decay = 0.2,
+                      .mode = Filter::Mode::HighPass,
+                      .cutoff = {5000, 5000, 0},
+                      .seed = 5}),
           0.0, 0.12f);
     return WithReverb(out, 0.55, 0.3, 0.6);
 }
@@ -106,13 +110,21 @@ Samples Explosion()
 {
     Samples out = Tone({.pitch = {95, 32, 0.5}, .attack = 0.002, .decay = 0.45, .length = 1.6});
     AddAt(out,
-          NoiseBurst({.length = 1.8, .attack = 0.002, .decay = 0.4, .mode = Filter::Mode::LowPass,
-                      .cutoff = {3500, 150, 0.9}, .q = 0.9, .seed = 7}),
+          NoiseBurst({.length = 1.8,
+                      .attack = 0.002,
+                      .decay = 0.4,
+                      .mode = Filter::Mode::LowPass,
+                      .cutoff = {3500, 150, 0.9},
+                      .q = 0.9,
+                      .seed = 7}),
           0.0, 1.6f);
     Noise scatter(17);
     for (int i = 0; i < 26; ++i) {
-        const Samples crack = NoiseBurst({.length = 0.012, .attack = 0.0005, .decay = 0.003,
-                                          .mode = Filter::Mode::HighPass, .cutoff = {2000, 2000, 0},
+        const Samples crack = NoiseBurst({.length = 0.012,
+                                          .attack = 0.0005,
+                                          .decay = 0.003,
+                                          .mode = Filter::Mode::HighPass,
+                                          .cutoff = {2000, 2000, 0},
                                           .seed = 100u + static_cast<std::uint32_t>(i)});
         AddAt(out, crack, scatter.Uniform(0.01, 0.6), static_cast<float>(scatter.Uniform(0.2, 0.6)));
     }
@@ -128,22 +140,32 @@ Samples LevelComplete()
     const int run[] = {kD5, kFs5, kA5, kD6};
     for (int i = 0; i < 4; ++i) {
         AddAt(out,
-              Held({.pitch = {NoteHz(run[i]), NoteHz(run[i]), 0}, .wave = Wave::Pulse, .width = 0.25,
-                    .attack = 0.004, .decay = 0.3, .cutoff = {3000, 3000, 0}},
+              Held({.pitch = {NoteHz(run[i]), NoteHz(run[i]), 0},
+                    .wave = Wave::Pulse,
+                    .width = 0.25,
+                    .attack = 0.004,
+                    .decay = 0.3,
+                    .cutoff = {3000, 3000, 0}},
                    0.08, 0.02),
               0.1 * i, 0.45f);
         AddAt(out, IceBell(run[i] + 12, 0.2), 0.1 * i, 0.3f);
     }
     for (int note : {kD6, kFs6, kA6}) {
         AddAt(out,
-              Held({.pitch = {NoteHz(note), NoteHz(note), 0}, .wave = Wave::Pulse, .width = 0.25, .attack = 0.01,
-                    .decay = 1.0, .wobbleHz = 6, .wobbleDepth = 0.008, .cutoff = {2600, 1200, 1.2}},
+              Held({.pitch = {NoteHz(note), NoteHz(note), 0},
+                    .wave = Wave::Pulse,
+                    .width = 0.25,
+                    .attack = 0.01,
+                    .decay = 1.0,
+                    .wobbleHz = 6,
+                    .wobbleDepth = 0.008,
+                    .cutoff = {2600, 1200, 1.2}},
                    0.7, 0.2),
               0.45, 0.3f);
         AddAt(out, IceBell(note, 0.4, 1.2), 0.45, 0.35f);
     }
-    AddAt(out, Tone({.pitch = {NoteHz(kD4 - 12), NoteHz(kD4 - 12), 0}, .wave = Wave::Triangle, .decay = 0.4,
-                     .length = 2.0}),
+    AddAt(out,
+          Tone({.pitch = {NoteHz(kD4 - 12), NoteHz(kD4 - 12), 0}, .wave = Wave::Triangle, .decay = 0.4, .length = 2.0}),
           0.45, 0.6f);
     AddAt(out, Sparkle(0.9, 10, 23), 0.5, 0.8f);
     return WithReverb(out, 0.5, 0.25, 0.6);
@@ -165,12 +187,9 @@ std::vector<EffectRecipe> HeroEffects()
 {
     return {
         {"WAVE_HeroeJump", 0.9f, -14.0, Jump}, // heard on every hop: kept light
-        {"WAVE_HeroeBJump", 1.0f, -12.0, Bumped},
-        {"WAVE_HeroeEnter", 1.0f, -12.0, Enter},
-        {"WAVE_HeroeDeath", 1.0f, -12.0, OutOfTime},
-        {"WAVE_DeadEnemy", 1.0f, -12.0, Defeated},
-        {"WAVE_Explosion", 1.0f, -11.0, Explosion},
-        {"WAVE_LevelComplete", 1.0f, -12.0, LevelComplete},
+        {"WAVE_HeroeBJump", 1.0f, -12.0, Bumped},    {"WAVE_HeroeEnter", 1.0f, -12.0, Enter},
+        {"WAVE_HeroeDeath", 1.0f, -12.0, OutOfTime}, {"WAVE_DeadEnemy", 1.0f, -12.0, Defeated},
+        {"WAVE_Explosion", 1.0f, -11.0, Explosion},  {"WAVE_LevelComplete", 1.0f, -12.0, LevelComplete},
         {"WAVE_PutFish", 1.0f, -12.0, Delivered},
     };
 }

@@ -22,8 +22,14 @@ Samples Held(const ToneShape& shape, double held, double release, float velocity
 
 Samples Lead(double hz, double held, float velocity)
 {
-    return Held({.pitch = {hz, hz, 0}, .wave = Wave::Pulse, .width = 0.3, .attack = 0.008, .decay = 2.5,
-                 .wobbleHz = 5.5, .wobbleDepth = 0.004, .cutoff = {3600, 1500, 0.25}},
+    return Held({.pitch = {hz, hz, 0},
+                 .wave = Wave::Pulse,
+                 .width = 0.3,
+                 .attack = 0.008,
+                 .decay = 2.5,
+                 .wobbleHz = 5.5,
+                 .wobbleDepth = 0.004,
+                 .cutoff = {3600, 1500, 0.25}},
                 held, 0.07, velocity);
 }
 
@@ -36,8 +42,8 @@ Samples Flute(double hz, double held, float velocity)
                held, 0.12, velocity),
           0.0, 0.3f);
     AddAt(sound,
-          NoiseBurst({.length = 0.3, .attack = 0.04, .decay = 0.08, .cutoff = {2.0 * hz, 2.0 * hz, 0}, .q = 4.0,
-                      .seed = 211}),
+          NoiseBurst(
+              {.length = 0.3, .attack = 0.04, .decay = 0.08, .cutoff = {2.0 * hz, 2.0 * hz, 0}, .q = 4.0, .seed = 211}),
           0.0, 0.25f * velocity);
     return sound;
 }
@@ -59,7 +65,10 @@ Samples Saws(double hz, double held, float velocity, double cutoff, double attac
     Samples sound;
     for (double detune : {0.996, 1.004})
         AddAt(sound,
-              Held({.pitch = {hz * detune, hz * detune, 0}, .wave = Wave::Saw, .attack = attack, .decay = 8.0,
+              Held({.pitch = {hz * detune, hz * detune, 0},
+                    .wave = Wave::Saw,
+                    .attack = attack,
+                    .decay = 8.0,
                     .cutoff = {cutoff, cutoff, 0}},
                    held, release, velocity),
               0.0, 0.5f);
@@ -74,8 +83,12 @@ Samples SoftPad(double hz, double held, float velocity) { return Saws(hz, held, 
 
 Samples Bass(double hz, double held, float velocity)
 {
-    Samples sound = Held({.pitch = {hz, hz, 0}, .wave = Wave::Pulse, .attack = 0.003, .decay = 0.35,
-                          .cutoff = {1100, 300, 0.15}, .q = 1.3},
+    Samples sound = Held({.pitch = {hz, hz, 0},
+                          .wave = Wave::Pulse,
+                          .attack = 0.003,
+                          .decay = 0.35,
+                          .cutoff = {1100, 300, 0.15},
+                          .q = 1.3},
                          held, 0.04, velocity);
     AddAt(sound, Held({.pitch = {hz, hz, 0}, .attack = 0.003, .decay = 0.6}, held, 0.04, velocity), 0.0, 0.6f);
     return sound;
@@ -85,8 +98,7 @@ Samples DeepBass(double hz, double held, float velocity)
 {
     Samples sound = Held({.pitch = {hz, hz, 0}, .attack = 0.01, .decay = 1.2}, held, 0.15, velocity);
     AddAt(sound,
-          Held({.pitch = {hz, hz, 0}, .wave = Wave::Triangle, .attack = 0.01, .decay = 0.5,
-                .cutoff = {700, 700, 0}},
+          Held({.pitch = {hz, hz, 0}, .wave = Wave::Triangle, .attack = 0.01, .decay = 0.5, .cutoff = {700, 700, 0}},
                held, 0.15, velocity),
           0.0, 0.4f);
     return sound;
@@ -95,18 +107,23 @@ Samples DeepBass(double hz, double held, float velocity)
 Samples Kick(double, double, float velocity)
 {
     Samples sound = Tone({.pitch = {150, 50, 0.05}, .attack = 0.001, .decay = 0.16, .length = 0.35});
-    AddAt(sound, NoiseBurst({.length = 0.01, .attack = 0.0005, .decay = 0.003, .mode = Filter::Mode::LowPass,
-                             .cutoff = {3000, 3000, 0}, .seed = 223}),
+    AddAt(sound,
+          NoiseBurst({.length = 0.01,
+                      .attack = 0.0005,
+                      .decay = 0.003,
+                      .mode = Filter::Mode::LowPass,
+                      .cutoff = {3000, 3000, 0},
+                      .seed = 223}),
           0.0, 0.5f);
     return Scaled(sound, velocity);
 }
 
 Samples Snare(double, double, float velocity)
 {
-    Samples sound = NoiseBurst({.length = 0.25, .attack = 0.001, .decay = 0.07, .cutoff = {2200, 2200, 0}, .q = 0.6,
-                                .seed = 227});
-    AddAt(sound, Tone({.pitch = {230, 180, 0.02}, .wave = Wave::Triangle, .attack = 0.001, .decay = 0.05,
-                       .length = 0.15}),
+    Samples sound = NoiseBurst(
+        {.length = 0.25, .attack = 0.001, .decay = 0.07, .cutoff = {2200, 2200, 0}, .q = 0.6, .seed = 227});
+    AddAt(sound,
+          Tone({.pitch = {230, 180, 0.02}, .wave = Wave::Triangle, .attack = 0.001, .decay = 0.05, .length = 0.15}),
           0.0, 0.5f);
     return Scaled(sound, velocity);
 }
@@ -118,40 +135,51 @@ Samples Rim(double, double, float velocity)
 
 Samples Hat(double, double, float velocity)
 {
-    return Scaled(NoiseBurst({.length = 0.06, .attack = 0.0005, .decay = 0.018, .mode = Filter::Mode::HighPass,
-                              .cutoff = {7000, 7000, 0}, .seed = 229}),
+    return Scaled(NoiseBurst({.length = 0.06,
+                              .attack = 0.0005,
+                              .decay = 0.018,
+                              .mode = Filter::Mode::HighPass,
+                              .cutoff = {7000, 7000, 0},
+                              .seed = 229}),
                   velocity);
 }
 
 Samples OpenHat(double, double, float velocity)
 {
-    return Scaled(NoiseBurst({.length = 0.4, .attack = 0.001, .decay = 0.13, .mode = Filter::Mode::HighPass,
-                              .cutoff = {6500, 6500, 0}, .seed = 233}),
+    return Scaled(NoiseBurst({.length = 0.4,
+                              .attack = 0.001,
+                              .decay = 0.13,
+                              .mode = Filter::Mode::HighPass,
+                              .cutoff = {6500, 6500, 0},
+                              .seed = 233}),
                   velocity);
 }
 
 Samples Shaker(double, double, float velocity)
 {
-    return Scaled(NoiseBurst({.length = 0.1, .attack = 0.008, .decay = 0.025, .cutoff = {5500, 5500, 0}, .q = 1.2,
-                              .seed = 239}),
-                  velocity);
+    return Scaled(
+        NoiseBurst({.length = 0.1, .attack = 0.008, .decay = 0.025, .cutoff = {5500, 5500, 0}, .q = 1.2, .seed = 239}),
+        velocity);
 }
 
 Samples Crash(double, double, float velocity)
 {
-    Samples sound = NoiseBurst({.length = 2.5, .attack = 0.002, .decay = 0.7, .mode = Filter::Mode::HighPass,
-                                .cutoff = {4000, 4000, 0}, .seed = 241});
-    AddAt(sound, NoiseBurst({.length = 2.0, .attack = 0.002, .decay = 0.9, .cutoff = {8000, 8000, 0}, .q = 2.0,
-                             .seed = 251}),
+    Samples sound = NoiseBurst({.length = 2.5,
+                                .attack = 0.002,
+                                .decay = 0.7,
+                                .mode = Filter::Mode::HighPass,
+                                .cutoff = {4000, 4000, 0},
+                                .seed = 241});
+    AddAt(sound,
+          NoiseBurst({.length = 2.0, .attack = 0.002, .decay = 0.9, .cutoff = {8000, 8000, 0}, .q = 2.0, .seed = 251}),
           0.0, 0.5f);
     return Scaled(sound, velocity);
 }
 
 Samples Swell(double hz, double held, float velocity)
 {
-    Samples sound = NoiseBurst({.length = held + 0.1, .attack = held, .decay = 0.03, .cutoff = {1500, 7000, held},
-                                .q = 1.5, .seed = 257});
-    AddAt(sound, Tone({.pitch = {hz * 0.5, hz, held}, .attack = held, .decay = 0.06, .length = held + 0.3}), 0.0,
-          0.3f);
+    Samples sound = NoiseBurst(
+        {.length = held + 0.1, .attack = held, .decay = 0.03, .cutoff = {1500, 7000, held}, .q = 1.5, .seed = 257});
+    AddAt(sound, Tone({.pitch = {hz * 0.5, hz, held}, .attack = held, .decay = 0.06, .length = held + 0.3}), 0.0, 0.3f);
     return Scaled(sound, velocity);
 }

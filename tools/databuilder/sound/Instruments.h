@@ -15,8 +15,8 @@ Samples DeepBass(double hz, double held, float velocity); // a soft sine bass fo
 Samples Kick(double hz, double held, float velocity);
 Samples Snare(double hz, double held, float velocity);
 Samples Rim(double hz, double held, float velocity);
-Samples Hat(double hz, double held, float velocity);      // closed
+Samples Hat(double hz, double held, float velocity); // closed
 Samples OpenHat(double hz, double held, float velocity);
 Samples Shaker(double hz, double held, float velocity);
-Samples Crash(double hz, double held, float velocity);    // a splash of ice, for the starts of sections
-Samples Swell(double hz, double held, float velocity);    // a breath drawn in over the held time, into a piece
+Samples Crash(double hz, double held, float velocity); // a splash of ice, for the starts of sections
+Samples Swell(double hz, double held, float velocity); // a breath drawn in over the held time, into a piece

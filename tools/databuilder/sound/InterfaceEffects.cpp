@@ -9,8 +9,12 @@ Samples Blip(int note, double decay) { return Bell({.hz = NoteHz(note), .decay =
 
 Samples Click(double hz, double decay)
 {
-    return NoiseBurst({.length = 0.02, .attack = 0.0005, .decay = decay, .mode = Filter::Mode::BandPass,
-                       .cutoff = {hz, hz, 0}, .q = 2.0});
+    return NoiseBurst({.length = 0.02,
+                       .attack = 0.0005,
+                       .decay = decay,
+                       .mode = Filter::Mode::BandPass,
+                       .cutoff = {hz, hz, 0},
+                       .q = 2.0});
 }
 
 // Moving the highlight: one light blip.

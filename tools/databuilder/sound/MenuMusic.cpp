@@ -12,11 +12,11 @@ constexpr double kTempo = 96;
 constexpr int kIntro = 0, kTuneA = 2, kTuneB = 10, kTuneA2 = 18, kClose = 26, kEnd = 28;
 
 const char* const kProgression[] = {
-    "Cmaj7 Am7",                                  // intro
-    "Cmaj7 Am7 Fmaj7 G6 Cmaj7 Em7 Fmaj7 Gsus4",   // A
-    "Am Em F C Dm7 Em7 Fmaj7 Gsus4",              // B
-    "Cmaj7 Am7 Fmaj7 G6 Cmaj7 Em7 Fmaj7 Gsus4",   // A again
-    "Fmaj7 Cmaj9",                                // close
+    "Cmaj7 Am7",                                // intro
+    "Cmaj7 Am7 Fmaj7 G6 Cmaj7 Em7 Fmaj7 Gsus4", // A
+    "Am Em F C Dm7 Em7 Fmaj7 Gsus4",            // B
+    "Cmaj7 Am7 Fmaj7 G6 Cmaj7 Em7 Fmaj7 Gsus4", // A again
+    "Fmaj7 Cmaj9",                              // close
 };
 constexpr int kSectionBars[] = {kIntro, kTuneA, kTuneB, kTuneA2, kClose};
 

@@ -7,7 +7,11 @@
 #include <tuple>
 
 Mixer::Mixer(double beatsPerMinute, double seconds, double leadIn)
-    : secondsPerBeat_(60.0 / beatsPerMinute), leadIn_(leadIn), left_(FramesOf(seconds)), right_(left_.size()), send_(left_.size())
+    : secondsPerBeat_(60.0 / beatsPerMinute),
+      leadIn_(leadIn),
+      left_(FramesOf(seconds)),
+      right_(left_.size()),
+      send_(left_.size())
 {
 }
 

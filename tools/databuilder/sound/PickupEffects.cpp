@@ -40,8 +40,14 @@ Samples AnyBonus()
 
 Samples SquareNote(int note, double held, double vibrato)
 {
-    return Held({.pitch = {NoteHz(note), NoteHz(note), 0}, .wave = Wave::Pulse, .width = 0.5, .attack = 0.003,
-                 .decay = 0.4, .wobbleHz = 7, .wobbleDepth = vibrato, .cutoff = {3200, 2400, held}},
+    return Held({.pitch = {NoteHz(note), NoteHz(note), 0},
+                 .wave = Wave::Pulse,
+                 .width = 0.5,
+                 .attack = 0.003,
+                 .decay = 0.4,
+                 .wobbleHz = 7,
+                 .wobbleDepth = vibrato,
+                 .cutoff = {3200, 2400, held}},
                 held, 0.015);
 }
 
@@ -62,10 +68,17 @@ Samples ExtraLife()
 // Faster moves: a warbling zip upwards with a rush of air.
 Samples FastMove()
 {
-    Samples out = Tone({.pitch = {300, 1800, 0.3}, .wave = Wave::Pulse, .width = 0.35, .attack = 0.01, .decay = 0.25,
-                        .length = 0.4, .wobbleHz = 30, .wobbleDepth = 0.08, .cutoff = {1200, 5000, 0.3}});
-    AddAt(out, NoiseBurst({.length = 0.35, .attack = 0.1, .decay = 0.08, .cutoff = {600, 5000, 0.3}, .q = 2.0,
-                           .seed = 43}),
+    Samples out = Tone({.pitch = {300, 1800, 0.3},
+                        .wave = Wave::Pulse,
+                        .width = 0.35,
+                        .attack = 0.01,
+                        .decay = 0.25,
+                        .length = 0.4,
+                        .wobbleHz = 30,
+                        .wobbleDepth = 0.08,
+                        .cutoff = {1200, 5000, 0.3}});
+    AddAt(out,
+          NoiseBurst({.length = 0.35, .attack = 0.1, .decay = 0.08, .cutoff = {600, 5000, 0.3}, .q = 2.0, .seed = 43}),
           0.0, 0.4f);
     AddAt(out, IceBell(kA6, 0.18), 0.3, 0.45f);
     return WithReverb(out, 0.35, 0.18, 0.3);
@@ -75,8 +88,8 @@ Samples FastMove()
 // open, icy chord.
 Samples TimeStop()
 {
-    Samples out = NoiseBurst({.length = 0.3, .attack = 0.28, .decay = 0.01, .cutoff = {1200, 4000, 0.28}, .q = 3.0,
-                              .seed = 47});
+    Samples out = NoiseBurst(
+        {.length = 0.3, .attack = 0.28, .decay = 0.01, .cutoff = {1200, 4000, 0.28}, .q = 3.0, .seed = 47});
     AddAt(out, Tone({.pitch = {400, 800, 0.28}, .attack = 0.27, .decay = 0.01, .length = 0.3}), 0.0, 0.25f);
     AddAt(out, Bell({.hz = NoteHz(kD4 - 24), .decay = 0.45, .ratio = 1.4, .index = 3.0}), 0.28, 0.8f);
     for (int note : {kD5, kA5, kD6, kE6})
@@ -86,8 +99,14 @@ Samples TimeStop()
 
 Samples HornNote(int note, double held)
 {
-    return Held({.pitch = {NoteHz(note), NoteHz(note), 0}, .wave = Wave::Saw, .attack = 0.03, .decay = 1.5,
-                 .wobbleHz = 5, .wobbleDepth = 0.008, .cutoff = {500, 2200, 0.07}, .q = 1.1},
+    return Held({.pitch = {NoteHz(note), NoteHz(note), 0},
+                 .wave = Wave::Saw,
+                 .attack = 0.03,
+                 .decay = 1.5,
+                 .wobbleHz = 5,
+                 .wobbleDepth = 0.008,
+                 .cutoff = {500, 2200, 0.07},
+                 .q = 1.1},
                 held, 0.08);
 }
 
@@ -105,10 +124,10 @@ Samples Helmet()
 // The snow storm freezes the enemies: a whistling gust full of ice crystals.
 Samples SnowStorm()
 {
-    Samples out = NoiseBurst({.length = 1.3, .attack = 0.2, .decay = 0.45, .cutoff = {700, 3200, 0.6}, .q = 3.0,
-                              .seed = 53});
-    AddAt(out, NoiseBurst({.length = 1.1, .attack = 0.25, .decay = 0.35, .cutoff = {1200, 4500, 0.7}, .q = 5.0,
-                           .seed = 59}),
+    Samples out = NoiseBurst(
+        {.length = 1.3, .attack = 0.2, .decay = 0.45, .cutoff = {700, 3200, 0.6}, .q = 3.0, .seed = 53});
+    AddAt(out,
+          NoiseBurst({.length = 1.1, .attack = 0.25, .decay = 0.35, .cutoff = {1200, 4500, 0.7}, .q = 5.0, .seed = 59}),
           0.05, 0.5f);
     AddAt(out, Sparkle(0.9, 14, 61), 0.05, 2.5f);
     return WithReverb(out, 0.6, 0.4, 0.6);
@@ -139,8 +158,12 @@ Samples LargeDiamond()
     Samples out = BellRun({kE6, kB6, kE7}, 0.05, 0.35);
     AddAt(out, Sparkle(0.6, 8, 71), 0.1, 0.8f);
     AddAt(out,
-          NoiseBurst({.length = 0.7, .attack = 0.05, .decay = 0.2, .mode = Filter::Mode::HighPass,
-                      .cutoff = {6000, 6000, 0}, .seed = 73}),
+          NoiseBurst({.length = 0.7,
+                      .attack = 0.05,
+                      .decay = 0.2,
+                      .mode = Filter::Mode::HighPass,
+                      .cutoff = {6000, 6000, 0},
+                      .seed = 73}),
           0.0, 0.1f);
     return WithReverb(out, 0.5, 0.25, 0.5);
 }

@@ -12,12 +12,12 @@ constexpr double kTempo = 132;
 constexpr int kIntro = 0, kTuneA = 4, kTuneB = 12, kTuneA2 = 20, kBridge = 28, kOutro = 32, kEnd = 36;
 
 const char* const kProgression[] = {
-    "D G D A",                              // intro
-    "D A/C# Bm G D A G A",                  // A
-    "G A F#m Bm G A Bm A",                  // B
-    "D A/C# Bm G D A G A",                  // A again
-    "Gmaj7 F#m7 Em7 Asus4",                 // bridge
-    "G A D D",                              // close
+    "D G D A",              // intro
+    "D A/C# Bm G D A G A",  // A
+    "G A F#m Bm G A Bm A",  // B
+    "D A/C# Bm G D A G A",  // A again
+    "Gmaj7 F#m7 Em7 Asus4", // bridge
+    "G A D D",              // close
 };
 constexpr int kSectionBars[] = {kIntro, kTuneA, kTuneB, kTuneA2, kBridge, kOutro};
 

@@ -53,8 +53,8 @@ std::vector<FolderFileEntry> EncodeSounds(const std::vector<SoundClip>& clips)
     std::vector<std::function<FolderFileEntry()>> jobs;
     for (const SoundClip& clip : clips) {
         jobs.push_back([&clip] {
-            const std::vector<std::uint8_t> ogg = EncodeOggVorbis(
-                ToPcm16(clip.samples), clip.channels, kSampleRate, clip.channels == 1 ? kEffectQuality : kMusicQuality);
+            const std::vector<std::uint8_t> ogg = EncodeOggVorbis(ToPcm16(clip.samples), clip.channels, kSampleRate,
+                                                                  clip.channels == 1 ? kEffectQuality : kMusicQuality);
             return FolderFileEntry{clip.entry, std::string(ogg.begin(), ogg.end())};
         });
     }

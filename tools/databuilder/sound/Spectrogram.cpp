@@ -72,7 +72,8 @@ std::vector<double> Column(const Samples& mono, std::size_t centre, std::size_t 
     for (std::size_t i = 0; i < size; ++i) {
         const double window = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / size);
         const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(centre + i) - static_cast<std::ptrdiff_t>(size / 2);
-        const float sample = at >= 0 && static_cast<std::size_t>(at) < mono.size() ? mono[static_cast<std::size_t>(at)] : 0;
+        const float sample = at >= 0 && static_cast<std::size_t>(at) < mono.size() ? mono[static_cast<std::size_t>(at)]
+                                                                                   : 0;
         data[i] = sample * window;
         windowSum += window;
     }
@@ -135,7 +136,8 @@ Image Spectrogram(const SoundClip& clip)
     const std::size_t windowSize = music ? 2048 : 1024;
     // Music across 1400 columns; effects at least 3 ms a column, and a
     // short click still gets a picture wide enough to read.
-    const std::size_t hop = music ? std::max<std::size_t>(1, mono.size() / 1400) : std::clamp<std::size_t>(mono.size() / 600, 8, 64);
+    const std::size_t hop = music ? std::max<std::size_t>(1, mono.size() / 1400)
+                                  : std::clamp<std::size_t>(mono.size() / 600, 8, 64);
     const int width = static_cast<int>(std::max<std::size_t>(1, mono.size() / hop));
     Image image(width, kWaveHeight + kSpectrumHeight, Hex(0x050A18));
 

@@ -7,16 +7,16 @@
 enum class Wave { Sine, Triangle, Saw, Pulse };
 
 struct ToneShape {
-    Glide pitch;           // Hz
+    Glide pitch; // Hz
     Wave wave = Wave::Sine;
     double width = 0.5;    // of a pulse wave
     double attack = 0.004; // envelope (Strike)
     double decay = 0.2;
-    double length = 0.5;   // seconds rendered; the last 10 ms fade out
-    double wobbleHz = 0;   // vibrato rate
+    double length = 0.5;    // seconds rendered; the last 10 ms fade out
+    double wobbleHz = 0;    // vibrato rate
     double wobbleDepth = 0; // vibrato depth as a fraction of the pitch
     double wobbleDecay = 0; // time constant of the vibrato's fading, 0 = steady
-    Glide cutoff{};        // low-pass cutoff in Hz; none while `from` is 0
+    Glide cutoff{};         // low-pass cutoff in Hz; none while `from` is 0
     double q = 0.707;
 };
 Samples Tone(const ToneShape& shape);

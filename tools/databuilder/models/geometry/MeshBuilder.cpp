@@ -64,7 +64,8 @@ void MeshBuilder::AddGrid(int columns, int rows, const SurfacePoint& point, cons
     const auto at = [&](int i, int j) { return static_cast<std::size_t>(j) * width + static_cast<std::size_t>(i); };
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < columns; ++i)
-            for (std::size_t corner : {at(i, j), at(i + 1, j), at(i, j + 1), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)})
+            for (std::size_t corner :
+                 {at(i, j), at(i + 1, j), at(i, j + 1), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)})
                 grid.push_back(static_cast<std::uint16_t>(corner));
 
     // Which way the parameters run decides the winding: the side of most of
@@ -95,8 +96,10 @@ void MeshBuilder::AddGrid(int columns, int rows, const SurfacePoint& point, cons
             vertex.x = p.x, vertex.y = p.y, vertex.z = p.z;
             vertex.nx = n.x, vertex.ny = n.y, vertex.nz = n.z;
             vertex.diffuse = surface.colour;
-            vertex.u = surface.uv.u0 + (surface.uv.u1 - surface.uv.u0) * static_cast<float>(i) / static_cast<float>(columns);
-            vertex.v = surface.uv.v0 + (surface.uv.v1 - surface.uv.v0) * static_cast<float>(j) / static_cast<float>(rows);
+            vertex.u = surface.uv.u0 +
+                       (surface.uv.u1 - surface.uv.u0) * static_cast<float>(i) / static_cast<float>(columns);
+            vertex.v = surface.uv.v0 +
+                       (surface.uv.v1 - surface.uv.v0) * static_cast<float>(j) / static_cast<float>(rows);
             vertices_.push_back(vertex);
         }
 
@@ -137,7 +140,8 @@ void MeshBuilder::Append(const MeshBuilder& other, const D3DXMATRIX& transform)
     // A mirroring transform turns the triangles inside out: wind them back.
     const bool mirrored = determinant < 0;
     for (std::size_t t = 0; t + 2 < other.indices_.size(); t += 3)
-        for (std::size_t k : {std::size_t{0}, mirrored ? std::size_t{2} : std::size_t{1}, mirrored ? std::size_t{1} : std::size_t{2}})
+        for (std::size_t k :
+             {std::size_t{0}, mirrored ? std::size_t{2} : std::size_t{1}, mirrored ? std::size_t{1} : std::size_t{2}})
             indices_.push_back(static_cast<std::uint16_t>(first + other.indices_[t + k]));
 }
 

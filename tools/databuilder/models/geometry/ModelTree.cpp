@@ -67,8 +67,7 @@ std::unique_ptr<CMesh> BuildFrame(const ModelNode& node, const Timeline& timelin
 
 } // namespace
 
-std::unique_ptr<CMesh> BuildMesh(const ModelNode& root, const Timeline& timeline, int frameCount,
-                                 CGMaterial* material)
+std::unique_ptr<CMesh> BuildMesh(const ModelNode& root, const Timeline& timeline, int frameCount, CGMaterial* material)
 {
     std::unique_ptr<CMesh> mesh = BuildFrame(root, timeline, frameCount);
     mesh->material = material;

@@ -48,13 +48,16 @@ void AddEllipsoid(MeshBuilder& mesh, const D3DXVECTOR3& centre, const D3DXVECTOR
     D3DXMATRIX identity;
     D3DXMatrixIdentity(&identity);
     const D3DXMATRIX& m = turn ? *turn : identity;
-    mesh.AddGrid(detail.around, detail.along, [&](float u, float v) {
-        const float theta = pi * v;
-        const D3DXVECTOR3 dir = Around(u, {0, 0, -1}, {1, 0, 0});
-        const D3DXVECTOR3 local(radii.x * std::sin(theta) * dir.x, radii.y * std::cos(theta),
-                                radii.z * std::sin(theta) * dir.z);
-        return centre + TransformDirection(local, m);
-    }, surface);
+    mesh.AddGrid(
+        detail.around, detail.along,
+        [&](float u, float v) {
+            const float theta = pi * v;
+            const D3DXVECTOR3 dir = Around(u, {0, 0, -1}, {1, 0, 0});
+            const D3DXVECTOR3 local(radii.x * std::sin(theta) * dir.x, radii.y * std::cos(theta),
+                                    radii.z * std::sin(theta) * dir.z);
+            return centre + TransformDirection(local, m);
+        },
+        surface);
 }
 
 void AddLathe(MeshBuilder& mesh, const D3DXVECTOR3& start, const D3DXVECTOR3& end,
@@ -64,10 +67,13 @@ void AddLathe(MeshBuilder& mesh, const D3DXVECTOR3& start, const D3DXVECTOR3& en
     D3DXVECTOR3 front, side;
     Across(axis, front, side);
     const int rows = static_cast<int>(profile.size()) - 1;
-    mesh.AddGrid(around, rows, [&](float u, float v) {
-        const ProfilePoint& p = profile[static_cast<std::size_t>(std::lround(v * static_cast<float>(rows)))];
-        return start + axis * p.along + Around(u, front, side) * p.radius;
-    }, surface);
+    mesh.AddGrid(
+        around, rows,
+        [&](float u, float v) {
+            const ProfilePoint& p = profile[static_cast<std::size_t>(std::lround(v * static_cast<float>(rows)))];
+            return start + axis * p.along + Around(u, front, side) * p.radius;
+        },
+        surface);
 }
 
 void AddLimb(MeshBuilder& mesh, const D3DXVECTOR3& a, const D3DXVECTOR3& b, float radiusA, float radiusB,
@@ -114,13 +120,16 @@ void AddLoft(MeshBuilder& mesh, const std::vector<Section>& sections, int around
     rings.insert(rings.end(), sections.begin(), sections.end());
     rings.push_back({sections.back().centre, 0, 0});
     const int rows = static_cast<int>(rings.size()) - 1;
-    mesh.AddGrid(around, rows, [&](float u, float v) {
-        const Section& s = rings[static_cast<std::size_t>(std::lround(v * static_cast<float>(rows)))];
-        const D3DXVECTOR3 dir = Around(u, {0, 0, -1}, {1, 0, 0});
-        const D3DXVECTOR3 local = s.centre + D3DXVECTOR3(s.halfWidth * Superellipse(dir.x, s.squareness), 0,
-                                                         s.halfDepth * Superellipse(dir.z, s.squareness));
-        return TransformPoint(local, m);
-    }, surface);
+    mesh.AddGrid(
+        around, rows,
+        [&](float u, float v) {
+            const Section& s = rings[static_cast<std::size_t>(std::lround(v * static_cast<float>(rows)))];
+            const D3DXVECTOR3 dir = Around(u, {0, 0, -1}, {1, 0, 0});
+            const D3DXVECTOR3 local = s.centre + D3DXVECTOR3(s.halfWidth * Superellipse(dir.x, s.squareness), 0,
+                                                             s.halfDepth * Superellipse(dir.z, s.squareness));
+            return TransformPoint(local, m);
+        },
+        surface);
 }
 
 void AddTorus(MeshBuilder& mesh, const D3DXVECTOR3& centre, float radiusX, float radiusZ, float tube,
@@ -131,11 +140,14 @@ void AddTorus(MeshBuilder& mesh, const D3DXVECTOR3& centre, float radiusX, float
     const D3DXMATRIX& m = turn ? *turn : identity;
     // The outer side of a ring has more area than the side facing its
     // hole, so the grid's winding test still finds the outside.
-    mesh.AddGrid(detail.around, detail.along, [&](float u, float v) {
-        const D3DXVECTOR3 dir = Around(u, {0, 0, -1}, {1, 0, 0});
-        const float tubeAngle = 2 * pi * v;
-        const float reach = std::cos(tubeAngle) * tube;
-        const D3DXVECTOR3 local(dir.x * (radiusX + reach), std::sin(tubeAngle) * tube, dir.z * (radiusZ + reach));
-        return centre + TransformDirection(local, m);
-    }, surface);
+    mesh.AddGrid(
+        detail.around, detail.along,
+        [&](float u, float v) {
+            const D3DXVECTOR3 dir = Around(u, {0, 0, -1}, {1, 0, 0});
+            const float tubeAngle = 2 * pi * v;
+            const float reach = std::cos(tubeAngle) * tube;
+            const D3DXVECTOR3 local(dir.x * (radiusX + reach), std::sin(tubeAngle) * tube, dir.z * (radiusZ + reach));
+            return centre + TransformDirection(local, m);
+        },
+        surface);
 }

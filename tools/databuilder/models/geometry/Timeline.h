@@ -11,9 +11,9 @@
 
 // One joint's change from its rest placement.
 struct JointPose {
-    D3DXVECTOR3 turn;                 // pitch (about x), yaw (about y), roll (about z), radians
-    D3DXVECTOR3 shift;                // added to the rest position, in the parent's space
-    D3DXVECTOR3 stretch{1, 1, 1};     // scale along the joint's own axes
+    D3DXVECTOR3 turn;             // pitch (about x), yaw (about y), roll (about z), radians
+    D3DXVECTOR3 shift;            // added to the rest position, in the parent's space
+    D3DXVECTOR3 stretch{1, 1, 1}; // scale along the joint's own axes
 };
 
 // Joint name to its pose; joints a pose leaves out stand at rest.

@@ -19,7 +19,10 @@ constexpr float pi = 3.14159265f;
 
 Surface Patch(int index) { return {SwatchArea(index)}; }
 
-std::unique_ptr<ModelNode> Root(const std::string& file) { return std::make_unique<ModelNode>(file, D3DXVECTOR3(0, 0, 0)); }
+std::unique_ptr<ModelNode> Root(const std::string& file)
+{
+    return std::make_unique<ModelNode>(file, D3DXVECTOR3(0, 0, 0));
+}
 
 PropModel Heart()
 {
@@ -34,8 +37,8 @@ PropModel Heart()
     AddSlab(root->mesh, heart, {0, 0.5f, 0}, 6.0f, {Patch(swatch::heartRed), Patch(swatch::heartRed), 1.6f, 0.8f});
     // The plus stands out of both faces.
     const float a = 1.3f, b = 4.2f;
-    const std::vector<D3DXVECTOR3> plus{{-a, b, 0}, {a, b, 0},   {a, a, 0},   {b, a, 0},   {b, -a, 0},  {a, -a, 0},
-                                        {a, -b, 0}, {-a, -b, 0}, {-a, -a, 0}, {-b, -a, 0}, {-b, a, 0},  {-a, a, 0}};
+    const std::vector<D3DXVECTOR3> plus{{-a, b, 0}, {a, b, 0},   {a, a, 0},   {b, a, 0},   {b, -a, 0}, {a, -a, 0},
+                                        {a, -b, 0}, {-a, -b, 0}, {-a, -a, 0}, {-b, -a, 0}, {-b, a, 0}, {-a, a, 0}};
     D3DXMATRIX up;
     D3DXMatrixTranslation(&up, 0, 1.5f, 0);
     AddSlab(root->mesh, plus, {0, 0, 0}, 7.8f, {Patch(swatch::heartWhite), Patch(swatch::heartWhite), 0, 0.3f}, &up);
@@ -64,7 +67,8 @@ PropModel Helmet()
     AddSlab(mesh, guard, {0, -0.4f, 0}, 1.2f, {Patch(swatch::goldBand), Patch(swatch::goldBand), 0, 0.2f}, &front);
     // Two horns curving out and up.
     for (float side : {-1.0f, 1.0f}) {
-        const std::vector<D3DXVECTOR3> horn = Curve({side * 6.5f, 3.5f, 0}, {side * 14.0f, 3.0f, 0}, {side * 13.0f, 12.0f, 0}, 4);
+        const std::vector<D3DXVECTOR3> horn = Curve({side * 6.5f, 3.5f, 0}, {side * 14.0f, 3.0f, 0},
+                                                    {side * 13.0f, 12.0f, 0}, 4);
         AddTube(mesh, horn, {2.4f, 2.1f, 1.6f, 0.9f, 0.0f}, 5, Patch(swatch::horn));
     }
     // Horns and all centred on the origin.
@@ -100,8 +104,9 @@ PropModel Hourglass()
 // middle, placed by `place`.
 void AddArm(MeshBuilder& mesh, float reach, float width, const D3DXMATRIX& place, const Surface& surface)
 {
-    AddLoft(mesh, {{{0, reach, 0}, width * 0.25f, 0.5f}, {{0, 0, 0}, width, 1.0f}, {{0, -reach, 0}, width * 0.25f, 0.5f}},
-            4, surface, &place);
+    AddLoft(mesh,
+            {{{0, reach, 0}, width * 0.25f, 0.5f}, {{0, 0, 0}, width, 1.0f}, {{0, -reach, 0}, width * 0.25f, 0.5f}}, 4,
+            surface, &place);
 }
 
 // A branch from the root at the origin out along local y, tapering.

@@ -33,8 +33,8 @@ void AddFin(MeshBuilder& mesh, float rootY, float tipY, int steps, float thickne
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         float front = 0, back = 0;
         edges(t, front, back);
-        sections.push_back({{(front + back) * 0.5f, rootY + (tipY - rootY) * t, 0},
-                            std::max(0.2f, (front - back) * 0.5f), thickness});
+        sections.push_back(
+            {{(front + back) * 0.5f, rootY + (tipY - rootY) * t, 0}, std::max(0.2f, (front - back) * 0.5f), thickness});
     }
     AddLoft(mesh, sections, 4, {area}, &place);
 }
@@ -60,7 +60,8 @@ void AddFish(MeshBuilder& mesh, const FishBuild& fish, const UvRect& skin, const
                                              : std::vector<float>{0.03f, 0.12f, 0.26f, 0.42f, 0.6f, 0.78f, 0.93f};
     for (float t : stations) {
         const float share = Profile(fish, t);
-        body.push_back({{0, half - fish.length * t, swing(t)}, fish.depth * 0.5f * share,
+        body.push_back({{0, half - fish.length * t, swing(t)},
+                        fish.depth * 0.5f * share,
                         fish.width * 0.5f * std::max(0.3f, share)});
     }
     D3DXMATRIX lie;
@@ -70,13 +71,14 @@ void AddFish(MeshBuilder& mesh, const FishBuild& fish, const UvRect& skin, const
 
     // Tail: two lobes about a notch as deep as the fork asks.
     const float root = -half + fish.length * 0.06f;
-    AddFin(mesh, fish.tailSpan * 0.5f, -fish.tailSpan * 0.5f, lean ? 2 : 4, 0.35f,
-           [&](float t, float& front, float& back) {
-               const float h = std::fabs(2 * t - 1);
-               back = root - fish.tailLength * (1 - fish.fork + fish.fork * std::pow(h, 1.2f)) - fish.length * 0.06f;
-               front = root - fish.tailLength * 0.75f * h * h;
-           },
-           finArea, shifted(1.0f));
+    AddFin(
+        mesh, fish.tailSpan * 0.5f, -fish.tailSpan * 0.5f, lean ? 2 : 4, 0.35f,
+        [&](float t, float& front, float& back) {
+            const float h = std::fabs(2 * t - 1);
+            back = root - fish.tailLength * (1 - fish.fork + fish.fork * std::pow(h, 1.2f)) - fish.length * 0.06f;
+            front = root - fish.tailLength * 0.75f * h * h;
+        },
+        finArea, shifted(1.0f));
 
     // Fins along the back and under the belly, swept back.
     const float top = fish.depth * 0.5f;
@@ -108,11 +110,11 @@ const FishBuild& FishBuildOf(int number)
     // length, depth, width, peak, bluntness, swing, tail span, tail length,
     // fork, dorsal start, end, height, bill
     static const FishBuild builds[] = {
-        {24, 7.0f, 3.6f, 0.38f, 0.7f, 1.2f, 8.5f, 5.5f, 0.85f, 0.38f, 0.55f, 2.4f, 0}, // slender herring
+        {24, 7.0f, 3.6f, 0.38f, 0.7f, 1.2f, 8.5f, 5.5f, 0.85f, 0.38f, 0.55f, 2.4f, 0},  // slender herring
         {22, 10.5f, 4.2f, 0.42f, 0.6f, 1.0f, 9.0f, 4.5f, 0.35f, 0.22f, 0.62f, 3.8f, 0}, // deep, spiny perch
         {25, 8.5f, 4.4f, 0.45f, 0.65f, 1.4f, 9.0f, 5.0f, 0.45f, 0.34f, 0.52f, 2.8f, 0}, // char
-        {28, 8.0f, 4.6f, 0.4f, 0.75f, 1.6f, 9.5f, 5.5f, 0.2f, 0.36f, 0.5f, 2.6f, 0},  // long salmon
-        {24, 9.5f, 5.8f, 0.3f, 0.5f, 1.0f, 8.5f, 4.0f, 0.0f, 0.25f, 0.7f, 2.4f, 0},   // heavy-headed cod
+        {28, 8.0f, 4.6f, 0.4f, 0.75f, 1.6f, 9.5f, 5.5f, 0.2f, 0.36f, 0.5f, 2.6f, 0},    // long salmon
+        {24, 9.5f, 5.8f, 0.3f, 0.5f, 1.0f, 8.5f, 4.0f, 0.0f, 0.25f, 0.7f, 2.4f, 0},     // heavy-headed cod
     };
     return builds[(number - 1 + 5) % 5];
 }

@@ -36,12 +36,14 @@ constexpr float eyeAt = 0.2f;
 Colour FishBody(const FishLook& look, float s, float t)
 {
     const FishColours& k = look.colours;
-    const float up = std::cos(6.2832f * (s - 0.75f)); // 1 on the back, -1 under the belly
+    const float up = std::cos(6.2832f * (s - 0.75f));          // 1 on the back, -1 under the belly
     const float flank = s < 0.75f && s > 0.25f ? 1.0f : -1.0f; // which side, for the eyes
-    Colour c = Mix(k.belly, k.back, SmoothStep(-0.35f, 0.45f, up + (AreaNoise(s, t, 6, look.seed, true) - 0.5f) * 0.2f));
+    Colour c = Mix(k.belly, k.back,
+                   SmoothStep(-0.35f, 0.45f, up + (AreaNoise(s, t, 6, look.seed, true) - 0.5f) * 0.2f));
     if (look.bars) {
         const float bar = 0.5f + 0.5f * std::sin(t * 40.0f);
-        c = Mix(c, k.fin, SmoothStep(0.7f, 0.95f, bar) * SmoothStep(-0.2f, 0.3f, up) * SmoothStep(0.2f, 0.3f, t) * 0.8f);
+        c = Mix(c, k.fin,
+                SmoothStep(0.7f, 0.95f, bar) * SmoothStep(-0.2f, 0.3f, up) * SmoothStep(0.2f, 0.3f, t) * 0.8f);
     } else {
         for (float x : {0.35f, 0.5f, 0.65f}) {
             const float stripe = SmoothStep(0.04f, 0.0f, std::fabs(t - x + up * 0.04f)) * SmoothStep(0.1f, 0.5f, up);
@@ -50,8 +52,12 @@ Colour FishBody(const FishLook& look, float s, float t)
     }
     c = Shade(c, -ScaleRim(s, t, 28, 16) * 0.16f * SmoothStep(0.12f, 0.25f, t));
     // The lateral line and the gill cover.
-    c = Mix(c, k.stripe, SmoothStep(0.05f, 0.0f, std::fabs(up - 0.15f - 0.05f * std::sin(t * 9))) * SmoothStep(0.2f, 0.3f, t) * 0.45f);
-    c = Mix(c, k.stripe, SmoothStep(0.012f, 0.0f, std::fabs(t - eyeAt - 0.1f - 0.04f * up * up)) * SmoothStep(-0.8f, -0.4f, up) * 0.8f);
+    c = Mix(c, k.stripe,
+            SmoothStep(0.05f, 0.0f, std::fabs(up - 0.15f - 0.05f * std::sin(t * 9))) * SmoothStep(0.2f, 0.3f, t) *
+                0.45f);
+    c = Mix(c, k.stripe,
+            SmoothStep(0.012f, 0.0f, std::fabs(t - eyeAt - 0.1f - 0.04f * up * up)) * SmoothStep(-0.8f, -0.4f, up) *
+                0.8f);
     // A sheen along the back.
     c = Shade(c, SmoothStep(0.5f, 1.0f, up) * 0.12f);
     // The eyes, one on each flank: dark with a gold ring and a glint.
@@ -60,7 +66,9 @@ Colour FishBody(const FishLook& look, float s, float t)
     const float eye = std::hypot(std::min(across, 1 - across) * 2.0f, (t - eyeAt) * 1.5f);
     c = Mix(c, palette::gold, SmoothStep(0.11f, 0.09f, eye));
     c = Mix(c, palette::ink, SmoothStep(0.08f, 0.06f, eye));
-    c = Mix(c, palette::snow, SmoothStep(0.03f, 0.015f, std::hypot(std::min(across, 1 - across) * 2.0f - 0.025f, (t - eyeAt + 0.01f) * 1.5f)));
+    c = Mix(c, palette::snow,
+            SmoothStep(0.03f, 0.015f,
+                       std::hypot(std::min(across, 1 - across) * 2.0f - 0.025f, (t - eyeAt + 0.01f) * 1.5f)));
     // The mouth.
     c = Mix(c, palette::ink, SmoothStep(0.06f, 0.0f, std::fabs(up + 0.1f)) * SmoothStep(0.13f, 0.1f, t) * 0.8f);
     c.a = 1;

@@ -55,8 +55,8 @@ PropModel Floe(const FloeShape& shape)
     if (shape.lip > 0)
         sides.push_back(Ring(shape, radii, 0.96f, shape.rim + shape.lip));
     for (const std::vector<D3DXVECTOR3>& ring :
-         {Ring(shape, radii, 1.0f, shape.rim - 1.2f), Ring(shape, radii, 1.02f, -2.5f), Ring(shape, radii, 0.78f, -9.0f),
-          Ring(shape, radii, 0.0f, -11.0f)})
+         {Ring(shape, radii, 1.0f, shape.rim - 1.2f), Ring(shape, radii, 1.02f, -2.5f),
+          Ring(shape, radii, 0.78f, -9.0f), Ring(shape, radii, 0.0f, -11.0f)})
         sides.push_back(ring);
     AddBand(mesh, sides, {floeSideArea});
     return {shape.file, std::move(root), floeTriangleBudget};

@@ -24,7 +24,9 @@ void AddPlank(MeshBuilder& mesh, const D3DXVECTOR3& centre, float length, float 
     const D3DXMATRIX place = lie * turn * at;
     const float half = length * 0.5f;
     // Along local y before lying down; x across is the thickness, z the width.
-    AddLoft(mesh, {{{0, half, 0}, thickness * 0.5f, width * 0.5f, 0.85f}, {{0, -half, 0}, thickness * 0.5f, width * 0.5f, 0.85f}},
+    AddLoft(mesh,
+            {{{0, half, 0}, thickness * 0.5f, width * 0.5f, 0.85f},
+             {{0, -half, 0}, thickness * 0.5f, width * 0.5f, 0.85f}},
             around, {SwatchArea(patch)}, &place);
 }
 
@@ -44,12 +46,14 @@ PropModel MineModel()
     const D3DXVECTOR3 centre(12.5f, 9.0f, 12.5f);
     constexpr float radius = 7.5f;
     AddEllipsoid(mesh, centre, {radius, radius, radius}, {8, 5}, {SwatchArea(swatch::iron)});
-    const D3DXVECTOR3 horns[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0.6f, 0.75f, -0.3f}, {-0.6f, 0.75f, 0.3f}};
+    const D3DXVECTOR3 horns[] = {{1, 0, 0},  {-1, 0, 0},           {0, 0, 1},
+                                 {0, 0, -1}, {0.6f, 0.75f, -0.3f}, {-0.6f, 0.75f, 0.3f}};
     for (const D3DXVECTOR3& direction : horns) {
         const D3DXVECTOR3 out = Normalized(direction);
         AddLathe(mesh, centre + out * (radius - 0.5f), centre + out * (radius + 3.2f), {{0, 1.0f}, {3.7f, 0}}, 4,
                  {SwatchArea(swatch::brass)});
     }
-    AddEllipsoid(mesh, centre + D3DXVECTOR3(0, radius + 0.6f, 0), {1.3f, 1.1f, 1.3f}, {5, 3}, {SwatchArea(swatch::lamp)});
+    AddEllipsoid(mesh, centre + D3DXVECTOR3(0, radius + 0.6f, 0), {1.3f, 1.1f, 1.3f}, {5, 3},
+                 {SwatchArea(swatch::lamp)});
     return {"MINE.OBG", std::move(root), mineTriangleBudget};
 }

@@ -45,8 +45,8 @@ void AddFan(MeshBuilder& mesh, const std::vector<D3DXVECTOR3>& outline, const D3
             const Surface& surface)
 {
     const int count = static_cast<int>(outline.size());
-    mesh.AddGrid(count, 1, [&](float u, float v) { return Lerp(outline[Around(u, outline.size())], middle, v); },
-                 surface);
+    mesh.AddGrid(
+        count, 1, [&](float u, float v) { return Lerp(outline[Around(u, outline.size())], middle, v); }, surface);
 }
 
 void AddFacet(MeshBuilder& mesh, const std::vector<D3DXVECTOR3>& corners, const D3DXVECTOR3& inside,
@@ -67,10 +67,13 @@ void AddBand(MeshBuilder& mesh, const std::vector<std::vector<D3DXVECTOR3>>& rin
 {
     const int count = static_cast<int>(rings.front().size());
     const int rows = static_cast<int>(rings.size()) - 1;
-    mesh.AddGrid(count, rows, [&](float u, float v) {
-        const auto& ring = rings[static_cast<std::size_t>(std::lround(v * static_cast<float>(rows)))];
-        return ring[Around(u, ring.size())];
-    }, surface);
+    mesh.AddGrid(
+        count, rows,
+        [&](float u, float v) {
+            const auto& ring = rings[static_cast<std::size_t>(std::lround(v * static_cast<float>(rows)))];
+            return ring[Around(u, ring.size())];
+        },
+        surface);
 }
 
 void AddSlab(MeshBuilder& mesh, const std::vector<D3DXVECTOR3>& outline, const D3DXVECTOR3& middle, float depth,

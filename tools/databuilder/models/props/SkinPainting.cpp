@@ -15,7 +15,9 @@ void PaintArea(Image& image, const UvRect& area, const AreaPaint& paint)
     const float height = static_cast<float>(std::max(1, bottom - top));
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
-            image.Set(x, y, paint((static_cast<float>(x - left) + 0.5f) / width, (static_cast<float>(y - top) + 0.5f) / height));
+            image.Set(x, y,
+                      paint((static_cast<float>(x - left) + 0.5f) / width,
+                            (static_cast<float>(y - top) + 0.5f) / height));
 }
 
 float AreaNoise(float s, float t, float scale, unsigned seed, bool wrap)

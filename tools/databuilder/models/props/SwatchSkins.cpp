@@ -25,7 +25,8 @@ Image SwatchSkin(const std::vector<Patch>& patches)
             if (patch.first == cell)
                 paint = &patch.second;
         const float step = 1.0f / swatchColumns;
-        const float u = static_cast<float>(cell % swatchColumns) * step, v = static_cast<float>(cell / swatchColumns) * step;
+        const float u = static_cast<float>(cell % swatchColumns) * step,
+                    v = static_cast<float>(cell / swatchColumns) * step;
         PaintArea(image, {u, v, u + step, v + step}, *paint);
     }
     return image;
@@ -64,7 +65,8 @@ AreaPaint Iron()
 AreaPaint Metal(Colour light, Colour mid, Colour dark, unsigned seed)
 {
     return [=](float s, float t) {
-        Colour c = ColourAt({{0, dark}, {0.35f, light}, {0.5f, Mix(light, palette::snow, 0.4f)}, {0.7f, mid}, {1, dark}}, t);
+        Colour c =
+            ColourAt({{0, dark}, {0.35f, light}, {0.5f, Mix(light, palette::snow, 0.4f)}, {0.7f, mid}, {1, dark}}, t);
         return Opaque(Shade(c, (AreaNoise(s * 4, t * 0.3f, 10, seed) - 0.5f) * 0.15f));
     };
 }
@@ -154,10 +156,10 @@ Pictures SwatchSkins()
                         SwatchSkin({{crystal, SnowCrystal(palette::glacier, palette::frost)},
                                     {crystalCore, Rim(palette::ice, palette::glacier)}}),
                         PictureFormat::DdsArgb});
-    pictures.push_back({"FASTMOVE_SKIN.DDS",
-                        SwatchSkin({{bolt, Gloss(palette::gold, palette::ember)},
-                                    {boltEdge, Plain(palette::amber, Hex(0xA8400C))}}),
-                        PictureFormat::DdsArgb});
+    pictures.push_back(
+        {"FASTMOVE_SKIN.DDS",
+         SwatchSkin({{bolt, Gloss(palette::gold, palette::ember)}, {boltEdge, Plain(palette::amber, Hex(0xA8400C))}}),
+         PictureFormat::DdsArgb});
     // The diamonds are drawn blended: their skin carries the stone's alpha.
     pictures.push_back({"DIAMOND_SKIN.DDS",
                         SwatchSkin({{gemCyan, Crystal(palette::frost, palette::glacier, 0.8f)},

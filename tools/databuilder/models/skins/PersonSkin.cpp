@@ -39,20 +39,25 @@ void DrawFace(Image& image, const PersonColours& c)
     const Region region{a.left, a.top, a.right, a.bottom};
     for (float side : {-1.0f, 1.0f}) {
         const float ex = px(0.5f + side * 0.058f), ey = py(0.47f);
-        FillShape(image, Ellipse(px(0.5f + side * 0.1f), py(0.57f), 0.035f * w, 0.03f * w), Solid(WithAlpha(c.cheeks, 0.5f)),
-                  BlendMode::Over, region);
+        FillShape(image, Ellipse(px(0.5f + side * 0.1f), py(0.57f), 0.035f * w, 0.03f * w),
+                  Solid(WithAlpha(c.cheeks, 0.5f)), BlendMode::Over, region);
         FillShape(image, Ellipse(ex, ey, 0.021f * w, 0.04f * w), Solid(palette::ink), BlendMode::Over, region);
-        FillShape(image, Circle(ex + 0.007f * w, ey - 0.015f * w, 0.008f * w), Solid(palette::snow), BlendMode::Over, region);
+        FillShape(image, Circle(ex + 0.007f * w, ey - 0.015f * w, 0.008f * w), Solid(palette::snow), BlendMode::Over,
+                  region);
         if (c.lashes)
-            FillShape(image, Capsule({ex - side * 0.005f * w, ey - 0.04f * w}, {ex + side * 0.03f * w, ey - 0.055f * w}, 0.004f * w),
+            FillShape(image,
+                      Capsule({ex - side * 0.005f * w, ey - 0.04f * w}, {ex + side * 0.03f * w, ey - 0.055f * w},
+                              0.004f * w),
                       Solid(palette::ink), BlendMode::Over, region);
         // Brows.
-        FillShape(image, Capsule({ex - 0.02f * w, py(0.405f)}, {ex + 0.02f * w, py(0.4f) - side * 0.003f * w}, 0.005f * w),
+        FillShape(image,
+                  Capsule({ex - 0.02f * w, py(0.405f)}, {ex + 0.02f * w, py(0.4f) - side * 0.003f * w}, 0.005f * w),
                   Solid(Shade(c.skin, -0.55f)), BlendMode::Over, region);
     }
     // A smile.
-    FillShape(image, Intersection(Ring(px(0.5f), py(0.56f), 0.04f * w, 0.006f * w),
-                                  RoundedBox(px(0.44f), py(0.575f), px(0.56f), py(0.65f), 0)),
+    FillShape(image,
+              Intersection(Ring(px(0.5f), py(0.56f), 0.04f * w, 0.006f * w),
+                           RoundedBox(px(0.44f), py(0.575f), px(0.56f), py(0.65f), 0)),
               Solid(c.mouth), BlendMode::Over, region);
 }
 
