@@ -12,7 +12,10 @@ CGTexture* GetTexture(std::string_view name)
     auto* texture = new CGTexture;
     // The archive load already falls back to the loose file.
     texture->LoadFromArchive(textureArchive, name);
-    textureMap.Set(texture->name, texture);
+    // One that could not be loaded keeps its empty name (it is never
+    // reloaded) but is stored under the name asked for, so that the next
+    // lookup finds it instead of searching the files and making another.
+    textureMap.Set(texture->name.empty() ? name : std::string_view(texture->name), texture);
     return texture;
 }
 

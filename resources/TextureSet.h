@@ -11,7 +11,8 @@ extern CGTextMap<CGTexture*> textureMap;
 // The texture in textureMap under `name`; otherwise a new one loaded from
 // textureArchive (or the loose file) and stored under the name it loaded
 // under. One that could not be loaded has an empty name and no device
-// texture, and is still returned (objects draw untextured).
+// texture, is stored under the name asked for and is still returned
+// (objects draw untextured).
 CGTexture* GetTexture(std::string_view name);
 
 // Drops every device texture of the map, in key order.

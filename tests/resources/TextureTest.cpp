@@ -103,13 +103,17 @@ TEST_F(TextureTest, LooseFileIsTheFallback)
     EXPECT_EQ(textureMap.Find("DISK.BMP"), texture);
 }
 
-TEST_F(TextureTest, MissingTextureKeepsAnEmptyNameAndIsSkippedOnRestore)
+TEST_F(TextureTest, MissingTextureKeepsAnEmptyNameIsFoundAgainByItsNameAndIsSkippedOnRestore)
 {
     CGTexture* texture = GetTexture("NONE.DDS");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->name, "");
     EXPECT_EQ(texture->texture, nullptr);
-    EXPECT_EQ(textureMap.Find(""), texture);
+    // Kept under the name asked for: later lookups neither search again
+    // nor leave another empty texture behind.
+    EXPECT_EQ(textureMap.Find("NONE.DDS"), texture);
+    EXPECT_EQ(GetTexture("NONE.DDS"), texture);
+    EXPECT_EQ(textureMap.Size(), 1u);
     ReleaseAllTextures();
     EXPECT_TRUE(RestoreAllTextures());
     EXPECT_EQ(texture->texture, nullptr);

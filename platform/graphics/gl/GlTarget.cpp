@@ -37,6 +37,7 @@ HRESULT GlTarget::Open(const D3DPRESENT_PARAMETERS& parameters)
     WindowsInUse().insert(window_);
     glGetError(); // a fresh context may hold an error from its making
     s3tc_ = HasGlExtension("GL_EXT_texture_compression_s3tc");
+    fences_ = HasGlExtension("GL_ARB_sync");
     glGetError();
     SDL_GL_SetSwapInterval(parameters.FullScreen_PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
     return Configure(parameters);
@@ -98,10 +99,31 @@ void GlTarget::DropFramebuffer()
     framebuffer_ = colour_ = depth_ = 0;
 }
 
+void GlTarget::LimitFramesAhead()
+{
+    if (!fences_) {
+        glFinish();
+        return;
+    }
+    if (lastFrame_)
+        glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    DropFrameFence();
+    lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+void GlTarget::DropFrameFence()
+{
+    if (lastFrame_)
+        glDeleteSync(lastFrame_);
+    lastFrame_ = nullptr;
+}
+
 void GlTarget::Close()
 {
     if (!context_)
         return;
+    DropFrameFence();
     DropFramebuffer();
     SDL_GL_MakeCurrent(sdlWindow_, nullptr);
     SDL_GL_DeleteContext(context_);
@@ -140,6 +162,7 @@ HRESULT GlTarget::Present()
         if (window_ && NeedsFramebuffer())
             MakeFramebuffer();
     }
+    LimitFramesAhead();
     CheckGlErrors("present");
     return D3D_OK;
 }

@@ -33,6 +33,12 @@ private:
     bool NeedsFramebuffer() const;
     HRESULT MakeFramebuffer();
     void DropFramebuffer();
+    // Lets the drawing run at most one frame ahead of the rasteriser, as a
+    // swap chain would: a surface whose swap neither flushes nor waits (an
+    // off-screen one) would otherwise queue every frame's commands and
+    // vertices without bound.
+    void LimitFramesAhead();
+    void DropFrameFence();
 
     HWND window_ = nullptr;
     SDL_Window* sdlWindow_ = nullptr;
@@ -40,6 +46,8 @@ private:
     GLuint framebuffer_ = 0;
     GLuint colour_ = 0;
     GLuint depth_ = 0;
+    GLsync lastFrame_ = nullptr; // the fence after the previous frame
+    bool fences_ = false;
     UINT width_ = 0;
     UINT height_ = 0;
     bool s3tc_ = false;
