@@ -1,11 +1,16 @@
 #include "bench/frame/MesaDraws.h"
 #include "bench/frame/Clocks.h"
 
-#include <GL/gl.h>
 #include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+// The draw calls' own parameter types, as libGL's ABI has them: the benchmark
+// stands in front of libGL without taking OpenGL's headers above the platform.
+using GLenum = unsigned int;
+using GLint = int;
+using GLsizei = int;
 
 namespace {
 
