@@ -33,6 +33,8 @@ std::string NextPath(const std::string& folder)
 
 void RequestScreenshot() { requested = true; }
 
+void ForgetScreenshotRequest() { requested = false; }
+
 namespace {
 
 std::string TakeRequestedScreenshot()

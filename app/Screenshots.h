@@ -9,6 +9,8 @@
 extern CGScreenshotNotice screenshotNotice;
 
 void RequestScreenshot();
+// A request not yet carried out is dropped (tests).
+void ForgetScreenshotRequest();
 // Called last in a frame, before its EndScene: saves the frame as drawn so
 // far when asked to, then draws the notice over it, so that the notice
 // never shows in a screenshot. Returns the path written, or empty.

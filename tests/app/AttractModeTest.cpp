@@ -58,7 +58,6 @@ protected:
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
         ResetResourceState();
-        ResetAttractMode();
         window = OpenRecordingGame(modes, clock);
         ASSERT_NE(window, nullptr);
         std::strncpy(startDirectory, dir.Path().c_str(), sizeof startDirectory - 1);

@@ -1,5 +1,6 @@
 // The game-flow state machine: entry actions, per-frame rules, input
 // dispatch, continue and new game, the camera.
+#include "app/AppReset.h"
 #include "app/GameFlow.h"
 #include "app/GameInput.h"
 #include "app/LevelScreens.h"
@@ -9,7 +10,6 @@
 #include "game/Board.h"
 #include "game/Heroe.h"
 #include "game/HeroControl.h"
-#include "game/GameReset.h"
 #include "game/Level.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -17,7 +17,6 @@
 #include "render/device/RenderGlobals.h"
 #include "support/RecordingDevice.h"
 #include "ui/MainMenu.h"
-#include "ui/ScreenSet.h"
 #include "ui/Screens.h"
 #include "support/CaseName.h"
 
@@ -33,8 +32,7 @@ protected:
     {
         ResetPlatformState();
         ResetRenderGlobals();
-        ResetGameState();
-        ResetScreenSet();
+        ResetAppState();
         InstallGameFlow();
         SetClock(&clock);
         // The play frame draws the world.
@@ -42,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetGameState();
+        ResetAppState();
         recording.Close();
         ResetPlatformState();
     }

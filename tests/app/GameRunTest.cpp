@@ -1,13 +1,13 @@
 // The whole program run headless and frame by frame: a clock that moves on
 // every read, a window system that replays input at given times, and the
 // recording graphics backend.
+#include "app/AppReset.h"
 #include "app/Application.h"
 #include "app/GameFlow.h"
 #include "platform/LittleEndian.h"
 #include "app/state/GameState.h"
 #include "app/state/Profiles.h"
 #include "app/state/SaveFile.h"
-#include "game/GameReset.h"
 #include "game/Level.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -25,7 +25,6 @@
 #include "support/VirtualPad.h"
 #include "tools/databuilder/encode/DdsWriter.h"
 #include "tools/resourcewriters/FolderFileWriter.h"
-#include "ui/ScreenSet.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,6 +32,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,7 +49,9 @@ public:
 
 // Runs each scripted step once the clock has passed its time; with
 // `controllers`, SDL's game controllers are pumped as the real window
-// system pumps them.
+// system pumps them. A game still running a virtual minute after the start
+// has missed its way out: it is stopped by an exception, which fails the
+// test, instead of running on until memory runs out.
 class ReplayWindowSystem final : public NullWindowSystemBase {
 public:
     struct Step {
@@ -58,7 +60,7 @@ public:
         bool done = false;
     };
 
-    explicit ReplayWindowSystem(SteppingClock& clock) : clock_(clock) {}
+    explicit ReplayWindowSystem(SteppingClock& clock) : clock_(clock), startedAt_(clock.now) {}
     void At(DWORD afterStart, std::function<void(HWND)> action)
     {
         steps.push_back({clock_.now + afterStart, std::move(action)});
@@ -67,6 +69,9 @@ public:
     void PumpEvents(PlatformWindow* window, IEventSink& sink) override
     {
         ++pumps;
+        if (clock_.now - startedAt_ > kLongestRun)
+            throw std::runtime_error("the game did not end within a virtual minute (state " +
+                                     std::to_string(gameState) + ")");
         statesSeen[gameState] = true;
         for (Step& step : steps) {
             if (!step.done && clock_.now >= step.at && window) {
@@ -98,7 +103,9 @@ public:
     bool controllers = false;
 
 private:
+    static constexpr DWORD kLongestRun = 60000;
     SteppingClock& clock_;
+    DWORD startedAt_;
 };
 
 class FixedProbe final : public IRuntimeProbeSource {
@@ -139,8 +146,7 @@ protected:
         ResetPlatformState();
         ResetGraphicsHooks();
         ResetRenderGlobals();
-        ResetGameState();
-        ResetScreenSet();
+        ResetAppState();
         InstallGameFlow();
         SetWindowSystem(&windows);
         SetClock(&clock);
@@ -157,7 +163,7 @@ protected:
         SetRuntimeProbeSource(nullptr);
         ResetGraphicsHooks();
         ResetPlatformState();
-        ResetGameState();
+        ResetAppState();
         std::filesystem::current_path(previous);
     }
 

@@ -2,9 +2,9 @@
 // The game's window and render device as the game makes them, on the
 // recording graphics backend with the given clock and display modes, after
 // resetting the shell's globals: RunFrame then runs as in the game.
+#include "app/AppReset.h"
 #include "app/Application.h"
 #include "app/GameFlow.h"
-#include "game/GameReset.h"
 #include "platform/Clock.h"
 #include "platform/PlatformState.h"
 #include "platform/Window.h"
@@ -12,7 +12,6 @@
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "render/device/RenderDevice.h"
 #include "render/device/RenderGlobals.h"
-#include "ui/ScreenSet.h"
 
 #include <vector>
 
@@ -21,8 +20,7 @@ inline HWND OpenRecordingGame(std::vector<D3DDISPLAYMODE>& modes, IClock& clock)
 {
     ResetPlatformState();
     ResetRenderGlobals();
-    ResetGameState();
-    ResetScreenSet();
+    ResetAppState();
     InstallGameFlow();
     SetWindowSystem(&NullWindowSystem());
     SetGraphicsBackend(GraphicsBackend::Recording);

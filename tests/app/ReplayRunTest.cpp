@@ -2,11 +2,11 @@
 // clock, and played back: the same frames and the same save files; a
 // changed input stops at the frame it changes, a changed board collection
 // before the first frame.
+#include "app/AppReset.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "app/state/GameState.h"
 #include "game/BoardFile.h"
-#include "game/GameReset.h"
 #include "platform/PlatformState.h"
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "render/device/RenderGlobals.h"
@@ -16,7 +16,6 @@
 #include "tools/autoplay/StandInObjects.h"
 #include "tools/boardfiles/BoardWriters.h"
 #include "tools/databuilder/encode/DdsWriter.h"
-#include "ui/ScreenSet.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +55,7 @@ void ResetGame()
     ResetGraphicsHooks();
     ResetRenderGlobals();
     ResetResourceState();
-    ResetGameState();
-    ResetScreenSet();
+    ResetAppState();
 }
 
 // A fresh process as far as the game can tell, with the stand-ins'

@@ -1,11 +1,11 @@
 // The three save files, byte for byte, and the profile and high-score rules.
+#include "app/AppReset.h"
 #include "app/GameFlow.h"
 #include "platform/LittleEndian.h"
 #include "app/state/DisplaySetup.h"
 #include "app/state/HighScores.h"
 #include "app/state/Profiles.h"
 #include "app/state/SaveFile.h"
-#include "game/GameReset.h"
 #include "platform/MessageBox.h"
 #include "render/device/DetailLevel.h"
 #include "support/CaseName.h"
@@ -13,7 +13,6 @@
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "ui/MainMenu.h"
-#include "ui/ScreenSet.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,8 +55,7 @@ protected:
     {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.Path());
-        ResetGameState();
-        ResetScreenSet();
+        ResetAppState();
         SetMessageBoxHandler([this](const std::string& text, const std::string&) { boxes.push_back(text); });
         InstallGameFlow();
     }
