@@ -13,6 +13,9 @@ constexpr const char* kFallbackPicture = ".\\Textures\\Water.bmp";
 // The plane's fixed place in x and z: under the middle of the board.
 constexpr float kWaterX = 384.0f;
 constexpr float kWaterZ = 768.0f;
+// Where the water stands and how it is tinted until a board says otherwise.
+constexpr float kStartWaterLevel = -9.0f;
+constexpr D3DCOLOR kStartWaterColor = 0xFFFFFFFF;
 
 void LoadWaterTextures()
 {
@@ -29,8 +32,8 @@ void LoadWaterTextures()
 } // namespace
 
 std::unique_ptr<CGObject> waterObject;
-float waterLevel = -9.0f;
-D3DCOLOR waterColor = 0xFFFFFFFF;
+float waterLevel = kStartWaterLevel;
+D3DCOLOR waterColor = kStartWaterColor;
 std::array<std::unique_ptr<CGTexture>, WATER_PICTURE_COUNT> waterTextures;
 
 void CreateWater() { RestoreWater(); }
@@ -39,6 +42,13 @@ void DestroyWater()
 {
     ReleaseWater();
     ClearBackgroundObjects();
+}
+
+void ResetWater()
+{
+    DestroyWater();
+    waterLevel = kStartWaterLevel;
+    waterColor = kStartWaterColor;
 }
 
 void ReleaseWater()

@@ -30,6 +30,8 @@ extern std::array<std::unique_ptr<CGTexture>, WATER_PICTURE_COUNT> waterTextures
 void CreateWater();
 // At exit: the water and the background objects.
 void DestroyWater();
+// Destroyed, and the level and colour back at their start (tests, headless runs).
+void ResetWater();
 // Before a device reset or a display-mode change: the pictures and the plane.
 void ReleaseWater();
 // After it: both made again, the plane at the current water level.

@@ -58,11 +58,12 @@ while IFS= read -r file; do
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
 done < <(find platform resources audio render scene app game ui -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) | sort)
 
-# System headers of the window and the graphics driver: the platform's alone.
+# System headers of the window and the graphics driver: the platform's alone
+# (and its tests'); the programs beside the game reach them through it too.
 while IFS= read -r hit; do
   breach "$hit: SDL or GL above the platform"
 done < <(grep -rnE '#[[:space:]]*include[[:space:]]*[<"](SDL|GL/|EGL/|epoxy/)' \
-           resources audio render scene app game ui || true)
+           resources audio render scene app game ui bench tools fuzz uninstall || true)
 
 # Link dependencies in each layer's CMakeLists.
 for cmake in platform resources audio render/device scene render app/state game ui app; do

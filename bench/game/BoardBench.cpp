@@ -9,11 +9,11 @@
 #include "game/LevelRuntime.h"
 #include "platform/Files.h"
 #include "platform/PlatformState.h"
+#include "render/WorldReset.h"
 #include "render/device/RenderGlobals.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/ResourceState.h"
 #include "scene/Mesh.h"
-#include "scene/SceneMaps.h"
 #include "support/RecordingDevice.h"
 #include "support/TempDir.h"
 #include "tools/boardfiles/BoardWriters.h"
@@ -105,8 +105,7 @@ public:
     ~BoardFolder()
     {
         ClearBoard();
-        DeleteAllModelsAndMeshes();
-        ResetResourceState();
+        ResetWorldState();
         device_.Close();
         std::filesystem::current_path(previous_);
     }

@@ -13,6 +13,7 @@
 #include "scene/Model.h"
 #include "scene/Object.h"
 #include "scene/SceneMaps.h"
+#include "scene/SceneReset.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,8 +99,7 @@ public:
     }
     ~Stage()
     {
-        DeleteAllModelsAndMeshes();
-        ResetResourceState();
+        ResetSceneState();
         DestroyRenderDevice();
         if (window_)
             DestroyWindow(window_);

@@ -20,12 +20,11 @@
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "platform/graphics/GraphicsTestHooks.h"
-#include "render/BackgroundObjects.h"
+#include "render/WorldReset.h"
 #include "render/device/RenderDevice.h"
 #include "render/device/RenderGlobals.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/ResourceState.h"
-#include "scene/SceneMaps.h"
 #include "RecordingGame.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
@@ -86,9 +85,7 @@ protected:
     {
         StopAttractMode();
         ReleaseScreens();
-        ClearBackgroundObjects();
-        DeleteAllModelsAndMeshes();
-        ResetResourceState();
+        ResetWorldState();
         DestroyRenderDevice();
         ResetAttractMode();
         ResetLevelState();

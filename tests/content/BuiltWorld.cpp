@@ -3,40 +3,19 @@
 #include "ContentData.h"
 
 #include "platform/PlatformState.h"
-#include "render/BackgroundObjects.h"
-#include "render/device/DetailLevel.h"
-#include "render/device/DrawLists.h"
+#include "render/WorldReset.h"
 #include "render/particles/EffectPrototypes.h"
-#include "render/particles/FreeEffects.h"
+#include "render/device/DetailLevel.h"
 #include "resources/Archives.h"
 #include "resources/DefinitionText.h"
-#include "resources/ResourceState.h"
-#include "scene/DynamicLink.h"
-#include "scene/SceneMaps.h"
 
 #include <cstring>
-
-namespace {
-
-void ResetWorld()
-{
-    ClearBackgroundObjects();
-    DeleteFreeDynamics();
-    effectPrototypes.Clear();
-    // Models and meshes before the textures and materials they point at.
-    DeleteAllModelsAndMeshes();
-    ResetResourceState();
-    ClearFrameLists();
-    SetDynamicObjectHooks({});
-}
-
-} // namespace
 
 void BuiltWorld::SetUp()
 {
     ResetPlatformState();
     ResetRenderGlobals();
-    ResetWorld();
+    ResetWorldState();
     detailLevel = 2;
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(BuiltFolder());
@@ -52,7 +31,7 @@ void BuiltWorld::SetUp()
 
 void BuiltWorld::TearDown()
 {
-    ResetWorld();
+    ResetWorldState();
     recording_.Close();
     std::filesystem::current_path(previousFolder_);
     ResetRenderGlobals();

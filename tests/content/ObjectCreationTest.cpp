@@ -5,12 +5,13 @@
 // what is missing.
 #include "ContentData.h"
 
+#include "render/WorldReset.h"
+#include "render/particles/EffectPrototypes.h"
 #include "support/CaseName.h"
 #include "support/RecordingDevice.h"
 #include "tools/databuilder/ObjectsInfo.h"
 
 #include "platform/PlatformState.h"
-#include "render/particles/EffectPrototypes.h"
 #include "resources/Archives.h"
 #include "resources/DefinitionText.h"
 #include "resources/Effects.h"
@@ -20,7 +21,6 @@
 #include "scene/ModelInstance.h"
 #include "scene/Object.h"
 #include "scene/ObjectWithDynamic.h"
-#include "scene/SceneMaps.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +70,7 @@ protected:
 
     static void TearDownTestSuite()
     {
-        effectPrototypes.Clear();
-        DeleteAllModelsAndMeshes();
-        ResetResourceState();
+        ResetWorldState();
         CloseRenderArchives();
         recording.Close();
         device = savedDevice;

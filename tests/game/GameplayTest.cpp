@@ -7,17 +7,14 @@
 #include "game/BoardLoader.h"
 #include "game/GameReset.h"
 #include "platform/PlatformState.h"
-#include "render/BackgroundObjects.h"
+#include "render/WorldReset.h"
 #include "render/device/DetailLevel.h"
 #include "render/device/DrawLists.h"
 #include "render/device/RenderDevice.h"
 #include "render/device/RenderGlobals.h"
 #include "render/Water.h"
 #include "resources/ObjectDefinitions.h"
-#include "resources/ResourceState.h"
-#include "scene/DynamicLink.h"
 #include "scene/Mesh.h"
-#include "scene/SceneMaps.h"
 #include "tools/autoplay/StandInObjects.h"
 #include "tools/boardfiles/BoardWriters.h"
 #include "tools/meshwriters/MeshWriters.h"
@@ -96,15 +93,8 @@ std::unique_ptr<CMesh> WaterPlane(float width, int cells)
 void ResetGameplayGlobals()
 {
     ResetGameState();
-    DestroyWater();
-    DeleteAllModelsAndMeshes();
-    ResetResourceState();
-    ClearFrameLists();
-    SetDynamicObjectHooks({});
-    SetCurrentVertexBuffer(nullptr);
+    ResetWorldState();
     detailLevel = 1;
-    SetWaterLevel(-9.0f);
-    waterColor = 0xFFFFFFFF;
 }
 
 } // namespace

@@ -2,12 +2,9 @@
 
 #include "platform/GameRandom.h"
 #include "platform/PlatformState.h"
-#include "render/device/DrawLists.h"
+#include "render/WorldReset.h"
 #include "render/particles/EffectPrototypes.h"
-#include "render/particles/FreeEffects.h"
 #include "resources/ObjectDefinitions.h"
-#include "resources/ResourceState.h"
-#include "scene/DynamicLink.h"
 
 #include <cstring>
 
@@ -41,11 +38,7 @@ EffectFile SimpleEffect::File() const { return {{emission}, {particle}, {emitter
 
 void ResetParticleGlobals()
 {
-    DeleteFreeDynamics();
-    ClearFrameLists();
-    effectPrototypes.Clear();
-    ResetResourceState();
-    SetDynamicObjectHooks({});
+    ResetWorldState();
     SetGameRandState(1);
 }
 

@@ -2,24 +2,15 @@
 
 #include "platform/PlatformState.h"
 #include "render/device/DetailLevel.h"
-#include "render/device/DrawLists.h"
 #include "render/device/RenderGlobals.h"
-#include "resources/ResourceState.h"
-#include "scene/DynamicLink.h"
-#include "scene/SceneMaps.h"
+#include "scene/SceneReset.h"
 #include "support/RecordingDevice.h"
 
 #include <cstring>
 
 void ResetSceneGlobals()
 {
-    // Models and meshes before the textures and materials they point at.
-    DeleteAllModelsAndMeshes();
-    ResetResourceState();
-    ClearFrameLists();
-    SetDynamicObjectHooks({});
-    SetCurrentVertexBuffer(nullptr);
-    ResetHitTest();
+    ResetSceneState();
     detailLevel = 1;
 }
 

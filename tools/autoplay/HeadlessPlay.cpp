@@ -13,13 +13,12 @@
 #include "game/PlacementSeed.h"
 #include "platform/GameRandom.h"
 #include "platform/PlatformState.h"
-#include "render/BackgroundObjects.h"
 #include "render/Water.h"
+#include "render/WorldReset.h"
 #include "render/device/DrawLists.h"
 #include "render/device/RenderGlobals.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/ResourceState.h"
-#include "scene/SceneMaps.h"
 #include "tests/support/RecordingDevice.h"
 #include "tools/autoplay/StandInObjects.h"
 #include "tools/boardfiles/BoardWriters.h"
@@ -115,10 +114,7 @@ HeadlessWorld::~HeadlessWorld()
 {
     HoldArrowKey(0);
     ResetLevelState();
-    ClearBackgroundObjects();
-    DeleteAllModelsAndMeshes();
-    ResetResourceState();
-    ClearFrameLists();
+    ResetWorldState();
     device_->recording.Close();
     SetClock(nullptr);
     std::error_code ignored;
