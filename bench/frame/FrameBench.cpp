@@ -90,6 +90,7 @@ void Frames(benchmark::State& state, StageDevice device, int width, int height)
     const double layerMs = double(split.layer) / perFrame;
     const double mesaMs = double(split.mesa) / perFrame;
     const double presentMs = double(split.present) / perFrame;
+    const double presentCpuMs = double(split.presentCpu) / perFrame;
     const double allMs = double(split.allThreads) / perFrame;
     SetBoardCounters(state, board);
     state.counters["startup_ms"] = stage.StartUpMs();
@@ -101,10 +102,11 @@ void Frames(benchmark::State& state, StageDevice device, int width, int height)
     state.counters["all_threads_ms"] = allMs;
     state.counters["other_threads_ms"] = std::max(0.0, allMs - frameMs);
     state.counters["update_ms"] = updateMs;
-    state.counters["submit_ms"] = std::max(0.0, frameMs - updateMs - layerMs - presentMs);
+    state.counters["submit_ms"] = std::max(0.0, frameMs - updateMs - layerMs - presentCpuMs);
     state.counters["layer_ms"] = layerMs;
     state.counters["mesa_draw_ms"] = mesaMs;
     state.counters["present_ms"] = presentMs;
+    state.counters["present_cpu_ms"] = presentCpuMs;
     state.counters["budget_pct"] = 100.0 * frameMs / kFrameIntervalMs;
     state.counters["fps_cpu"] = allMs > 0 ? 1000.0 / allMs : 0;
     state.counters["draws"] = double(split.draws) / split.frames;

@@ -223,6 +223,7 @@ void GameStage::TimedFrames(const BoardChoice& board, int warmUp, int frames, Fr
     // for each OpenGL draw timed within it.
     const std::int64_t reading = ClockReadingNs();
     split.present = times.presentNs;
+    split.presentCpu = times.presentCpuNs;
     split.mesa = std::max<std::int64_t>(0, times.mesaNs - times.mesaCalls * reading);
     split.layer = std::max<std::int64_t>(0, times.layerNs - (times.calls - frames + times.mesaCalls) * reading);
     split.draws = times.draws;

@@ -30,6 +30,7 @@ struct FrameSplit {
     std::int64_t layer = 0;      // in the device's calls but Present, less the timing's own cost
     std::int64_t mesa = 0;       // of that, inside OpenGL's draw calls
     std::int64_t present = 0;    // in Present (a rasteriser's wait for its picture)
+    std::int64_t presentCpu = 0; // of that, CPU time
     std::int64_t draws = 0;
     std::int64_t preempted = 0; // device calls left out of the timing
     std::int64_t particles = 0; // live particle effects, summed over the frames

@@ -16,9 +16,14 @@ HRESULT TimedDevice::Reset(D3DPRESENT_PARAMETERS* p)
 HRESULT TimedDevice::Present(const D3DRECT* source, const D3DRECT* dest, HWND window, const void* dirty)
 {
     // Waiting for the rasteriser may take long: nothing is left out here.
-    return Timed(
+    // The wait sleeps, so the thread's CPU time is read as well, once a
+    // frame, for the frame's CPU split.
+    const std::int64_t cpuStart = ThreadCpuNs();
+    const HRESULT result = Timed(
         times_.presentNs, [&](D d) { return d->Present(source, dest, window, dirty); },
         std::numeric_limits<std::int64_t>::max());
+    times_.presentCpuNs += ThreadCpuNs() - cpuStart;
+    return result;
 }
 HRESULT TimedDevice::GetDeviceCaps(D3DCAPS8* caps)
 {
