@@ -17,12 +17,12 @@
 constexpr std::int64_t kPreemptedNs = 2000000;
 
 struct DeviceTimes {
-    std::int64_t layerNs = 0;   // in every call but Present
-    std::int64_t mesaNs = 0;    // of that, inside OpenGL's draw calls
-    std::int64_t presentNs = 0; // in Present
+    std::int64_t layerNs = 0;      // in every call but Present
+    std::int64_t mesaNs = 0;       // of that, inside OpenGL's draw calls
+    std::int64_t presentNs = 0;    // in Present
     std::int64_t presentCpuNs = 0; // of that, the thread's CPU time (waiting sleeps)
-    std::int64_t calls = 0;     // calls timed, Present included
-    std::int64_t mesaCalls = 0; // OpenGL draw calls timed within them
+    std::int64_t calls = 0;        // calls timed, Present included
+    std::int64_t mesaCalls = 0;    // OpenGL draw calls timed within them
     std::int64_t draws = 0;
     std::int64_t preempted = 0; // calls left out
 };
