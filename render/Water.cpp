@@ -13,9 +13,6 @@ constexpr const char* kFallbackPicture = ".\\Textures\\Water.bmp";
 // The plane's fixed place in x and z: under the middle of the board.
 constexpr float kWaterX = 384.0f;
 constexpr float kWaterZ = 768.0f;
-// Where the water stands and how it is tinted until a board says otherwise.
-constexpr float kStartWaterLevel = -9.0f;
-constexpr D3DCOLOR kStartWaterColor = 0xFFFFFFFF;
 
 void LoadWaterTextures()
 {

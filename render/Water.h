@@ -17,10 +17,13 @@ constexpr int WATER_PICTURE_COUNT = 50;
 
 // Null while the water is not made, or when there is no definition "WATER".
 extern std::unique_ptr<CGObject> waterObject;
-// Height of the water surface, -9.0 until a board sets it.
+// Where the water stands and how it is tinted until a board says otherwise.
+constexpr float kStartWaterLevel = -9.0f;
+constexpr D3DCOLOR kStartWaterColor = 0xFFFFFFFF;
+
+// Height of the water surface.
 extern float waterLevel;
-// ARGB tint of the water, opaque white until a board sets it; its alpha
-// alone sets how translucent the water is.
+// ARGB tint of the water; its alpha alone sets how translucent the water is.
 extern D3DCOLOR waterColor;
 // Picture i is "water<i>.png" of the water archive, or the loose fallback
 // picture; one that could not be loaded at all draws untextured.

@@ -84,11 +84,11 @@ protected:
     void TearDown() override
     {
         StopAttractMode();
+        ResetAttractMode();
+        ResetLevelState();
         ReleaseScreens();
         ResetWorldState();
         DestroyRenderDevice();
-        ResetAttractMode();
-        ResetLevelState();
         ResetPlatformState();
         std::filesystem::current_path(previous);
     }

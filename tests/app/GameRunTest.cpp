@@ -160,6 +160,9 @@ protected:
     }
     void TearDown() override
     {
+        // A game stopped by the time limit never shut down.
+        if (device)
+            DestroyRenderDevice();
         SetRuntimeProbeSource(nullptr);
         ResetGraphicsHooks();
         ResetPlatformState();

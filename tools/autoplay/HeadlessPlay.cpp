@@ -34,9 +34,6 @@ namespace {
 // The main loop's frame pacing.
 constexpr int kFrameMs = 43;
 constexpr int kLives = 3;
-// The water before a board sets it.
-constexpr float kStartWaterLevel = -9.0f;
-constexpr D3DCOLOR kStartWaterColour = 0xFFFFFFFF;
 
 // Item kind of each bonus picture a demonstration board shows.
 int DemoItemKind(int demoBonusKind)
@@ -150,7 +147,7 @@ LevelRun HeadlessWorld::Play(const BoardDescription& description, int number, in
     frameClock = FrameClock{};
     renderView = RenderView{};
     SetWaterLevel(kStartWaterLevel);
-    waterColor = kStartWaterColour;
+    waterColor = kStartWaterColor;
     HoldArrowKey(0);
     ClearFrameLists();
     StartFreshProfile(difficulty);
