@@ -100,9 +100,10 @@ gather_seeds() {
       esac
     done < <(find "$entries" -type f -size -512k -print0)
   done
-  # No picture of the data is stored compressed; the pictures compressed
-  # with zlib make the "ddx" seeds.
+  # The data stores no picture compressed today; the pictures compressed
+  # with zlib make more "ddx" seeds (none without picture seeds).
   mkdir -p "$seeds/compressed_texture"
+  compgen -G "$seeds/texture/*" >/dev/null || return 0
   perl -MCompress::Zlib -MFile::Basename -0777 -e '
     my $to = shift;
     for my $from (@ARGV) {

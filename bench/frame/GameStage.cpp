@@ -1,4 +1,5 @@
 #include "bench/frame/GameStage.h"
+#include "bench/frame/Clocks.h"
 #include "bench/frame/TimedDevice.h"
 
 #include "app/Application.h"
@@ -23,7 +24,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -33,14 +33,6 @@ namespace {
 constexpr int kFrameMs = 43;
 constexpr int kSetsOfBoards = 3;
 constexpr int kBoardsPerSet = 36;
-
-// Wall time, for start-up and level loads, which also wait for files.
-using Clock = std::chrono::steady_clock;
-
-std::int64_t Since(Clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
-}
 
 // The display setup the game reads at start: the mode, the highest detail.
 bool WriteSetup(int modeIndex)
@@ -79,14 +71,15 @@ GameStage::GameStage(const std::string& dataFolder, StageDevice stageDevice, int
     SetAdapterModes(&kModes, &kModes[std::size_t(modeIndex)]);
     GetGraphicsRecorder().SetKeeping(false);
 
-    const auto start = Clock::now();
+    // Wall time, for start-up and level loads, which also wait for files.
+    const std::int64_t start = SteadyNs();
     if (!StartUp("0 1", RunOptions{}, &window_, &deviceCreated_) || !deviceCreated_) {
         error_ = "the game did not start";
         return;
     }
     LoadGame();
     RunFrame(window_);
-    startUpMs_ = double(Since(start)) / 1e6;
+    startUpMs_ = double(SteadyNs() - start) / 1e6;
 
     const std::int32_t name[kNameLength] = {2, 5, 14, 3, 8};
     CreateProfile(0, name);
@@ -139,12 +132,12 @@ LoadTimes GameStage::LoadLevel(const BoardChoice& choice, unsigned seed)
     profiles[0].difficulty = choice.difficulty;
     SetGameRandState(seed);
     placementSeed = seed * 2654435761u;
-    const auto start = Clock::now();
+    const std::int64_t start = SteadyNs();
     const std::int64_t cpuStart = ThreadCpuNs();
     EndLevel();
     livesCarried = 3;
     StartLevel(choice.number);
-    return {double(Since(start)) / 1e6, double(ThreadCpuNs() - cpuStart) / 1e6};
+    return {double(SteadyNs() - start) / 1e6, double(ThreadCpuNs() - cpuStart) / 1e6};
 }
 
 void GameStage::RestartIfLeft(const BoardChoice& board, unsigned seed)
@@ -162,7 +155,7 @@ constexpr unsigned kSeed = 29;
 } // namespace
 
 // The board from the same start, the autoplayer's keys and the virtual
-// clock's step; `frame(counted)` plays one frame.
+// clock's step; `frame(first, counted)` plays one frame.
 template <class Frame>
 void GameStage::PlayFrames(const BoardChoice& board, int warmUp, int frames, Frame&& frame)
 {

@@ -160,13 +160,14 @@ protected:
     }
     void TearDown() override
     {
-        // A game stopped by the time limit never shut down.
+        // A game stopped by the time limit never shut down: its level and
+        // screens go before its device, as in the game's own shutdown.
+        ResetAppState();
         if (device)
             DestroyRenderDevice();
         SetRuntimeProbeSource(nullptr);
         ResetGraphicsHooks();
         ResetPlatformState();
-        ResetAppState();
         std::filesystem::current_path(previous);
     }
 

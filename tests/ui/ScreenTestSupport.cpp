@@ -1,14 +1,13 @@
 #include "ScreenTestSupport.h"
 
+#include "app/AppReset.h"
 #include "app/GameFlow.h"
 #include "app/state/GameState.h"
 #include "audio/Sound.h"
-#include "game/GameReset.h"
 #include "render/device/DetailLevel.h"
 #include "render/device/RenderGlobals.h"
 #include "resources/TextureSet.h"
 #include "ui/InterfaceSounds.h"
-#include "ui/ScreenSet.h"
 
 namespace {
 
@@ -27,8 +26,7 @@ const char* const screenTextureNames[] = {
 void ScreenTest::SetUp()
 {
     PictureTest::SetUp();
-    ResetGameState();
-    ResetScreenSet();
+    ResetAppState();
     InstallGameFlow();
     detailLevel = 1;
     effectVolume = 255;

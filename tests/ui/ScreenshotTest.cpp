@@ -4,11 +4,11 @@
 // the difficulty choice.
 #include "GlScreenTest.h"
 
+#include "app/AppReset.h"
 #include "app/Screenshots.h"
 
 #include "app/state/HighScores.h"
 #include "app/state/Profiles.h"
-#include "game/GameReset.h"
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "render/device/RenderGlobals.h"
 #include "resources/Archives.h"
@@ -52,8 +52,7 @@ protected:
         for (const char* caption : {"HISCORES.DDS", "AREYOU.DDS", "AREYOU2.DDS"})
             if (CGTexture* texture = LoadScreenTexture(caption))
                 textureMap.Set(caption, texture);
-        ResetGameState();
-        ResetScreenSet();
+        ResetAppState();
         const std::int32_t anna[5] = {1, 14, 14, 1, 0};
         const std::int32_t olaf[5] = {15, 12, 1, 6, 0};
         CreateProfile(0, anna);

@@ -5,7 +5,7 @@
 walk_folder() {
   local tool
   for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+    command -v "$tool" >/dev/null || { echo "no $tool: skipped" >&2; exit 77; }
   done
   dir=$(mktemp -d)
   trap 'rm -rf "$dir"' EXIT
