@@ -5,7 +5,7 @@
 #include "QuietGame.h"
 #include "game/BoardLoader.h"
 #include "render/BackgroundObjects.h"
-#include "render/device/DrawLists.h"
+#include "gfx/DrawLists.h"
 #include "resources/ObjectDefinitions.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

@@ -1,7 +1,7 @@
 // Replay files: read from any bytes, and what is read written again gives
 // the same bytes back.
 #include "FuzzSupport.h"
-#include "app/ReplayFile.h"
+#include "app/replay/ReplayFile.h"
 
 #include <cstdlib>
 #include <string>

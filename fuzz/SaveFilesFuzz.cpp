@@ -3,10 +3,10 @@
 // profile they select put to use.
 #include "FuzzSupport.h"
 #include "QuietGame.h"
-#include "app/state/DisplaySetup.h"
-#include "app/state/GameState.h"
-#include "app/state/HighScores.h"
-#include "app/state/Profiles.h"
+#include "state/DisplaySetup.h"
+#include "state/GameState.h"
+#include "state/HighScores.h"
+#include "state/Profiles.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -3,7 +3,7 @@
 #include "FuzzDevice.h"
 #include "FuzzSupport.h"
 #include "QuietGame.h"
-#include "render/device/RenderDevice.h"
+#include "gfx/RenderDevice.h"
 #include "resources/Texture.h"
 #include "resources/TextureHost.h"
 

@@ -9,5 +9,5 @@ cd "$(dirname "$0")/.."
 gamedir=build/play
 mkdir -p "$gamedir"
 build/tools/floebound-data build "$gamedir" >&2
-cp build/app/floebound "$gamedir/"
+cp build/apps/floebound/floebound "$gamedir/"
 echo "$gamedir"

@@ -12,7 +12,7 @@ shift || true
 boards=("$@")
 [ ${#boards[@]} -gt 0 ] || boards=(1 12 24 36)
 . tests/ui/walk_folder.sh
-walk_folder build/app/floebound build/tools/floebound-data
+walk_folder build/apps/floebound/floebound build/tools/floebound-data
 
 cat > shoot.sh <<'SHOOT'
 set -u

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$PWD/docs/screenshots
 . tests/ui/walk_folder.sh
-walk_folder build/app/floebound build/tools/floebound-data
+walk_folder build/apps/floebound/floebound build/tools/floebound-data
 
 cat > shoot.sh <<'SHOOT'
 set -u

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
-game=$build/app/floebound
+game=$build/apps/floebound/floebound
 databuilder=$build/tools/floebound-data
 for program in "$game" "$databuilder"; do
   [ -x "$program" ] || { echo "record-replays: no $program; build the targets floebound and floebound-data" >&2; exit 1; }

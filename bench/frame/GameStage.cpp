@@ -3,9 +3,9 @@
 #include "bench/frame/TimedDevice.h"
 
 #include "app/Application.h"
-#include "app/state/GameState.h"
-#include "app/state/Profiles.h"
-#include "game/AutoPlayer.h"
+#include "state/GameState.h"
+#include "state/Profiles.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/Board.h"
 #include "game/BoardLoader.h"
 #include "game/HeroControl.h"
@@ -18,8 +18,8 @@
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "platform/graphics/recording/GraphicsRecorder.h"
 #include "render/BackgroundObjects.h"
-#include "render/device/DrawLists.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/DrawLists.h"
+#include "gfx/RenderGlobals.h"
 
 #include <sys/resource.h>
 

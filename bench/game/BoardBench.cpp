@@ -10,7 +10,7 @@
 #include "platform/Files.h"
 #include "platform/PlatformState.h"
 #include "render/WorldReset.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/ResourceState.h"
 #include "scene/Mesh.h"

@@ -10,8 +10,8 @@
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "platform/graphics/GraphicsTestHooks.h"
-#include "render/device/RenderDevice.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderDevice.h"
+#include "gfx/RenderGlobals.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // The replay file: what is written reads back the same, and every kind of
 // broken file is refused with a message saying what is wrong.
-#include "app/ReplayFile.h"
+#include "app/replay/ReplayFile.h"
 #include "platform/LittleEndian.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"

@@ -3,13 +3,13 @@
 // changed input stops at the frame it changes, a changed board collection
 // before the first frame.
 #include "app/AppReset.h"
-#include "app/ReplayPlayer.h"
-#include "app/ReplayRecorder.h"
-#include "app/state/GameState.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/ReplayRecorder.h"
+#include "state/GameState.h"
 #include "game/BoardFile.h"
 #include "platform/PlatformState.h"
 #include "platform/graphics/GraphicsTestHooks.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/ObjectDefinitions.h"
 #include "resources/ResourceState.h"
 #include "support/TempDir.h"

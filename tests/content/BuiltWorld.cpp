@@ -5,7 +5,7 @@
 #include "platform/PlatformState.h"
 #include "render/WorldReset.h"
 #include "render/particles/EffectPrototypes.h"
-#include "render/device/DetailLevel.h"
+#include "gfx/DetailLevel.h"
 #include "resources/Archives.h"
 #include "resources/DefinitionText.h"
 

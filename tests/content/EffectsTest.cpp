@@ -8,7 +8,7 @@
 #include "tools/databuilder/effects/Effects.h"
 
 #include "platform/graphics/recording/GraphicsRecorder.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "render/particles/DynamicObject.h"
 #include "resources/Effects.h"
 #include "resources/ObjectDefinitions.h"

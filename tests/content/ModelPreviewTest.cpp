@@ -6,7 +6,7 @@
 #include "support/TempDir.h"
 #include "tools/databuilder/preview/ModelPreview.h"
 
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>

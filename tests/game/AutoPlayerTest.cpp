@@ -5,8 +5,8 @@
 // and takes a bonus on its way.
 #include "PlayBoard.h"
 
-#include "app/state/GameState.h"
-#include "game/AutoPlayer.h"
+#include "state/GameState.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/Board.h"
 #include "game/Enemy.h"
 #include "game/Heroe.h"

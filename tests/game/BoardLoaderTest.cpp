@@ -12,7 +12,7 @@
 #include "game/Platform.h"
 #include "platform/GameRandom.h"
 #include "render/BackgroundObjects.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "render/Water.h"
 #include "tools/boardfiles/BoardWriters.h"
 

@@ -5,7 +5,7 @@
 #include "game/Item.h"
 #include "game/Platform.h"
 #include "render/BackgroundObjects.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "render/Water.h"
 
 #include <cstdio>

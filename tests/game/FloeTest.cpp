@@ -9,7 +9,7 @@
 #include "game/Level.h"
 #include "game/LevelRuntime.h"
 #include "game/Platform.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "render/Water.h"
 
 namespace {

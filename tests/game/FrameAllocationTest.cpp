@@ -6,13 +6,13 @@
 #include "HeapCount.h"
 
 #include "app/Application.h"
-#include "app/state/GameState.h"
+#include "state/GameState.h"
 #include "game/Board.h"
 #include "game/Enemy.h"
 #include "game/Heroe.h"
 #include "game/Level.h"
 #include "render/Water.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 
 #include <memory>
 #include <string>

@@ -3,14 +3,14 @@
 // deaths by enemies and by time, and the closed cells.
 #include "PlayBoard.h"
 
-#include "app/state/GameState.h"
+#include "state/GameState.h"
 #include "game/Board.h"
 #include "game/Enemy.h"
 #include "game/Heroe.h"
 #include "game/Level.h"
 #include "game/LevelRuntime.h"
 #include "game/Platform.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "render/Water.h"
 #include "scene/Model.h"
 

@@ -9,11 +9,11 @@
 
 #include "app/Application.h"
 #include "app/Screens.h"
-#include "app/state/DisplaySetup.h"
+#include "state/DisplaySetup.h"
 #include "game/Heroe.h"
 #include "game/Platform.h"
 #include "platform/graphics/GraphicsTestHooks.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // and the cell queries.
 #include "GameplayTest.h"
 
-#include "app/state/GameState.h"
-#include "app/state/Profiles.h"
+#include "state/GameState.h"
+#include "state/Profiles.h"
 #include "game/Board.h"
 #include "game/BoardLoader.h"
 #include "game/Enemy.h"
@@ -15,7 +15,7 @@
 #include "game/Platform.h"
 #include "game/Wife.h"
 #include "render/BackgroundObjects.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "PlayBoard.h"
 
-#include "app/state/GameState.h"
+#include "state/GameState.h"
 #include "game/Board.h"
 #include "game/Enemy.h"
 #include "game/Heroe.h"

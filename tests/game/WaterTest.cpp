@@ -7,8 +7,8 @@
 
 #include "platform/graphics/recording/GraphicsRecorder.h"
 #include "render/BackgroundObjects.h"
-#include "render/device/DrawLists.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/DrawLists.h"
+#include "gfx/RenderGlobals.h"
 #include "render/Water.h"
 #include "resources/Texture.h"
 #include "resources/TextureSet.h"

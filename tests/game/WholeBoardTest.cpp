@@ -3,8 +3,8 @@
 // one lost life by life until the game is over.
 #include "GameplayTest.h"
 
-#include "app/state/GameState.h"
-#include "app/state/Profiles.h"
+#include "state/GameState.h"
+#include "state/Profiles.h"
 #include "game/Board.h"
 #include "game/Enemy.h"
 #include "game/Heroe.h"

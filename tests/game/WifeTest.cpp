@@ -7,7 +7,7 @@
 #include "game/Wife.h"
 #include "platform/GameRandom.h"
 #include "platform/graphics/recording/GraphicsRecorder.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/Texture.h"
 #include "scene/Model.h"
 

@@ -6,8 +6,8 @@
 
 #include "game/LevelRuntime.h"
 #include "game/Level.h"
-#include "render/device/DrawLists.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/DrawLists.h"
+#include "gfx/RenderGlobals.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Where the HUD's pictures and numbers go at the two ends of the screen
 // sizes: the figures the play screen is drawn to at 640 × 480, and the same
 // layout scaled at 1280 × 1024.
-#include "app/HudLayout.h"
+#include "ui/HudLayout.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What the HUD shows when: the clock faces and the impatient wife, the
 // bonus icon, the blinking lives number and the row of fish to deliver.
-#include "app/HudRules.h"
+#include "ui/HudRules.h"
 #include "game/Heroe.h"
 #include "support/CaseName.h"
 

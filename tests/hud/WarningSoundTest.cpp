@@ -4,7 +4,7 @@
 #include "HudPlayTest.h"
 
 #include "app/GameInput.h"
-#include "app/state/GameState.h"
+#include "state/GameState.h"
 #include "audio/Sound.h"
 #include "audio/VolumeTable.h"
 #include "audio/WaveSound.h"

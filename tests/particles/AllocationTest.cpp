@@ -6,8 +6,8 @@
 #include "SilentDevice.h"
 #include "TestEffects.h"
 
-#include "render/device/DrawLists.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/DrawLists.h"
+#include "gfx/RenderGlobals.h"
 #include "render/particles/FreeEffects.h"
 
 #include <atomic>

@@ -2,8 +2,8 @@
 // effects and the prototypes go with the renderer's device.
 #include "GlEffectTest.h"
 
-#include "render/device/DrawLists.h"
-#include "render/device/RenderDevice.h"
+#include "gfx/DrawLists.h"
+#include "gfx/RenderDevice.h"
 #include "render/particles/EffectPrototypes.h"
 #include "render/particles/FreeEffects.h"
 #include "scene/DynamicLink.h"

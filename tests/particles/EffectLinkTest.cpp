@@ -3,8 +3,8 @@
 // the resource, scene and frame code.
 #include "ParticleTest.h"
 
-#include "render/device/DetailLevel.h"
-#include "render/device/RenderDevice.h"
+#include "gfx/DetailLevel.h"
+#include "gfx/RenderDevice.h"
 #include "render/particles/EffectPrototypes.h"
 #include "render/particles/FreeEffects.h"
 #include "resources/ObjectDefinitions.h"

@@ -4,7 +4,7 @@
 #include "ParticleTest.h"
 
 #include "platform/GameRandom.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the entry's opaque pixels.
 #include "PictureTestSupport.h"
 
-#include "render/device/RenderDevice.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderDevice.h"
+#include "gfx/RenderGlobals.h"
 #include "render/pictures/AnimatedBackPicture.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // and losing and regaining its vertex buffer.
 #include "PictureTestSupport.h"
 
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "render/pictures/BackPicture.h"
 
 namespace {

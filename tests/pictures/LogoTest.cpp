@@ -3,7 +3,7 @@
 #include "PictureTestSupport.h"
 
 #include "platform/Clock.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "render/pictures/FullScreenSplash.h"
 #include "render/pictures/LogoFades.h"
 #include "render/pictures/LogoScreen.h"

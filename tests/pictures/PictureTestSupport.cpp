@@ -1,6 +1,6 @@
 #include "PictureTestSupport.h"
 
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/Archives.h"
 #include "resources/ResourceState.h"
 

@@ -7,9 +7,9 @@
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "platform/graphics/recording/GraphicsRecorder.h"
 #include "render/DrawPasses.h"
-#include "render/device/DrawLists.h"
-#include "render/device/RenderDevice.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/DrawLists.h"
+#include "gfx/RenderDevice.h"
+#include "gfx/RenderGlobals.h"
 #include "scene/Object.h"
 #include "support/NullWindow.h"
 

@@ -8,9 +8,9 @@
 #include "platform/WindowSystem.h"
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "platform/graphics/recording/GraphicsRecorder.h"
-#include "render/device/DrawLists.h"
-#include "render/device/RenderDevice.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/DrawLists.h"
+#include "gfx/RenderDevice.h"
+#include "gfx/RenderGlobals.h"
 #include "support/CaseName.h"
 #include "support/NullWindow.h"
 

@@ -1,4 +1,4 @@
-#include "render/device/RuntimeProbe.h"
+#include "gfx/RuntimeProbe.h"
 
 #include <gtest/gtest.h>
 

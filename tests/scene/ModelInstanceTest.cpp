@@ -2,8 +2,8 @@
 // yaw, pitch, roll, scale and position, and what a draw sets on the device.
 #include "SceneTest.h"
 
-#include "render/device/RenderDevice.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderDevice.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/Material.h"
 #include "resources/Texture.h"
 #include "scene/Model.h"

@@ -4,8 +4,8 @@
 #include "MeshFiles.h"
 #include "SceneTest.h"
 
-#include "render/device/RenderDevice.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderDevice.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/Texture.h"
 #include "scene/Model.h"
 #include "scene/ModelInstance.h"

@@ -3,9 +3,9 @@
 #include "MeshFiles.h"
 #include "SceneTest.h"
 
-#include "render/device/DetailLevel.h"
-#include "render/device/DrawLists.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/DetailLevel.h"
+#include "gfx/DrawLists.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/Archives.h"
 #include "resources/ClassUnloading.h"
 #include "resources/Effects.h"

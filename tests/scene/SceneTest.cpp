@@ -1,8 +1,8 @@
 #include "SceneTest.h"
 
 #include "platform/PlatformState.h"
-#include "render/device/DetailLevel.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/DetailLevel.h"
+#include "gfx/RenderGlobals.h"
 #include "scene/SceneReset.h"
 #include "support/RecordingDevice.h"
 

@@ -7,8 +7,8 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsTestHooks.h"
 #include "platform/graphics/recording/GraphicsRecorder.h"
-#include "render/device/RenderDevice.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderDevice.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/TextureHost.h"
 
 class RecordingRenderDevice {

@@ -3,8 +3,8 @@
 // window, for tests that draw through the renderer. Header only, like
 // NullWindow.h.
 #include "platform/Window.h"
-#include "render/device/RenderDevice.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderDevice.h"
+#include "gfx/RenderGlobals.h"
 
 // Registers `className` with `procedure`, opens a window of the given size
 // and creates the device at that size; null when any of it fails.

@@ -3,8 +3,8 @@
 #include "ScreenTestSupport.h"
 
 #include "app/GameFlow.h"
-#include "app/state/GameState.h"
-#include "render/device/RenderGlobals.h"
+#include "state/GameState.h"
+#include "gfx/RenderGlobals.h"
 #include "ui/Screens.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // cursor letter showing, and a display-mode text.
 #include "GlScreenTest.h"
 
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "render/pictures/AnimatedBackPicture.h"
 #include "resources/TextureSet.h"
 #include "ui/widgets/EditText.h"

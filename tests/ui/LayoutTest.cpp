@@ -2,7 +2,7 @@
 // 1280 × 1024, worked out by hand from the integer layout formulas.
 #include "ScreenTestSupport.h"
 
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "ui/ScreenSet.h"
 #include "ui/Screens.h"
 

@@ -2,10 +2,10 @@
 // mouse against the keyboard, and what each entry does.
 #include "ScreenTestSupport.h"
 
-#include "app/state/DisplaySetup.h"
-#include "app/state/GameState.h"
-#include "app/state/Profiles.h"
-#include "render/device/RenderGlobals.h"
+#include "state/DisplaySetup.h"
+#include "state/GameState.h"
+#include "state/Profiles.h"
+#include "gfx/RenderGlobals.h"
 #include "ui/Screens.h"
 
 #include <algorithm>

@@ -3,12 +3,12 @@
 // keys that move between rows and buttons.
 #include "ScreenTestSupport.h"
 
-#include "app/state/DisplaySetup.h"
-#include "app/state/GameState.h"
+#include "state/DisplaySetup.h"
+#include "state/GameState.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
-#include "render/device/DetailLevel.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/DetailLevel.h"
+#include "gfx/RenderGlobals.h"
 #include "ui/Screens.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // choosing and creating profiles, and deleting one after the question.
 #include "ScreenTestSupport.h"
 
-#include "app/state/GameState.h"
-#include "app/state/Profiles.h"
-#include "render/device/RenderGlobals.h"
+#include "state/GameState.h"
+#include "state/Profiles.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/TextureSet.h"
 #include "support/TempDir.h"
 #include "ui/Screens.h"

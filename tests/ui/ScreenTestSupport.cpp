@@ -2,10 +2,10 @@
 
 #include "app/AppReset.h"
 #include "app/GameFlow.h"
-#include "app/state/GameState.h"
+#include "state/GameState.h"
 #include "audio/Sound.h"
-#include "render/device/DetailLevel.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/DetailLevel.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/TextureSet.h"
 #include "ui/InterfaceSounds.h"
 

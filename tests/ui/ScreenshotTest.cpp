@@ -7,10 +7,10 @@
 #include "app/AppReset.h"
 #include "app/Screenshots.h"
 
-#include "app/state/HighScores.h"
-#include "app/state/Profiles.h"
+#include "state/HighScores.h"
+#include "state/Profiles.h"
 #include "platform/graphics/GraphicsTestHooks.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/Archives.h"
 #include "resources/TextureSet.h"
 #include "support/GoldenImage.h"

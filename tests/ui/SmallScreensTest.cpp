@@ -2,10 +2,10 @@
 // the screen set as a whole around a lost device.
 #include "ScreenTestSupport.h"
 
-#include "app/state/GameState.h"
-#include "app/state/HighScores.h"
-#include "app/state/Profiles.h"
-#include "render/device/RenderGlobals.h"
+#include "state/GameState.h"
+#include "state/HighScores.h"
+#include "state/Profiles.h"
+#include "gfx/RenderGlobals.h"
 #include "support/TempDir.h"
 #include "ui/ScreenSet.h"
 #include "ui/Screens.h"

@@ -2,7 +2,7 @@
 // padded mode texts and the blinking cursor letter.
 #include "ScreenTestSupport.h"
 
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderGlobals.h"
 #include "resources/TextureSet.h"
 #include "ui/widgets/EditText.h"
 #include "ui/widgets/GraphModeText.h"

@@ -6,9 +6,9 @@
 // none newer than the files written before it, and the game's readers must
 // take the same and leave no temporary behind. Prints the rounds; exits 1
 // after any fault. scripts/savekill.sh runs the two in turn.
-#include "app/state/DisplaySetup.h"
-#include "app/state/HighScores.h"
-#include "app/state/Profiles.h"
+#include "state/DisplaySetup.h"
+#include "state/HighScores.h"
+#include "state/Profiles.h"
 #include "platform/MessageBox.h"
 #include "tools/savekill/SaveRounds.h"
 

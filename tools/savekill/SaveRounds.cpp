@@ -1,8 +1,8 @@
 #include "tools/savekill/SaveRounds.h"
 
-#include "app/state/DisplaySetup.h"
-#include "app/state/HighScores.h"
-#include "app/state/Profiles.h"
+#include "state/DisplaySetup.h"
+#include "state/HighScores.h"
+#include "state/Profiles.h"
 
 #include <cstring>
 

@@ -9,8 +9,8 @@
 #include "render/BackgroundObjects.h"
 #include "render/DrawPasses.h"
 #include "render/Water.h"
-#include "render/device/RenderDevice.h"
-#include "render/device/RenderGlobals.h"
+#include "gfx/RenderDevice.h"
+#include "gfx/RenderGlobals.h"
 #include "render/particles/EffectPrototypes.h"
 #include "render/particles/FreeEffects.h"
 

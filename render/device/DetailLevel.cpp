@@ -1,3 +1,0 @@
-#include "render/device/DetailLevel.h"
-
-int detailLevel = 1;

@@ -1,9 +1,0 @@
-#include "render/device/StageTexture.h"
-
-#include "render/device/RenderDevice.h"
-#include "resources/Texture.h"
-
-void SetStageTexture(DWORD stage, const CGTexture* texture)
-{
-    SetStageRawTexture(stage, texture ? texture->texture : nullptr);
-}

@@ -1,0 +1,3 @@
+#include "gfx/DetailLevel.h"
+
+int detailLevel = 1;
