@@ -62,7 +62,7 @@ bool StartUp(const char* commandLine, const RunOptions& run, HWND* window, bool*
         ChooseSaveFolder();
     else
         UseSaveFolder(run.saveFolder);
-    ReadDisplaySetup();
+    LoadDisplaySetup();
     placementSeed = timeGetTime();
 
     EnumerateDisplayModes();

@@ -42,13 +42,13 @@ void OnProfilesRead(bool valid)
 
 void EnterState(std::int32_t state)
 {
+    clearColor = 0;
     switch (state) {
     case GS_MAIN_MENU: EnterMainMenu(); break;
     case GS_OPTIONS: FillOptionsFromSetup(mainOptions); break;
     case GS_USERS: usersList.FillFromProfiles(); break;
     case GS_GAME_OPTIONS: FillOptionsFromSetup(gameOptions); break;
     case GS_PLAYING:
-        clearColor = 0;
         lastFrameTick = timeGetTime();
         ReleaseCutSceneSplash();
         break;
@@ -59,6 +59,12 @@ void EnterState(std::int32_t state)
 }
 
 } // namespace
+
+void LoadDisplaySetup()
+{
+    ReadDisplaySetup();
+    detailLevel = displaySetup.detailLevel;
+}
 
 void InstallGameFlow() { SetGameStateHost({&EnterState, &OnProfilesRead}); }
 

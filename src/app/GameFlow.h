@@ -6,5 +6,8 @@
 // Runs once at start-up, before the first profile is read.
 void InstallGameFlow();
 
+// Reads the display setup and puts its detail level into effect.
+void LoadDisplaySetup();
+
 // The per-frame work of the current state.
 void UpdateGameState();

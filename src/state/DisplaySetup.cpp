@@ -1,7 +1,6 @@
 #include "state/DisplaySetup.h"
 #include "platform/LittleEndian.h"
 #include "state/SaveFile.h"
-#include "gfx/DetailLevel.h"
 
 #include <string>
 
@@ -38,7 +37,6 @@ void ReadDisplaySetup()
     }
     // A first run counts as read too: the defaults are saved once changed.
     NoteSaveFileRead(kSetupFile, RecordsOf(displaySetup), SetupBytes());
-    detailLevel = displaySetup.detailLevel;
 }
 
 bool WriteDisplaySetup(SaveMode mode) { return WriteSaveFile(kSetupFile, RecordsOf(displaySetup), SetupBytes, mode); }

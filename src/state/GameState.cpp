@@ -1,5 +1,4 @@
 #include "state/GameState.h"
-#include "gfx/RenderGlobals.h"
 
 GameFlowState gameFlow;
 std::int32_t& gameState = gameFlow.gameState;
@@ -19,7 +18,6 @@ const GameStateHost& CurrentGameStateHost() { return gameStateHost; }
 
 void SetGameState(std::int32_t state)
 {
-    clearColor = 0;
     if (gameStateHost.enterState)
         gameStateHost.enterState(state);
     gameState = state;

@@ -84,7 +84,7 @@ const std::string kEmptyRecord = ProfileRecord({0, 0, 0, 0, 0}, 1, 1, 1, 0, 3, -
 TEST_F(SaveFilesTest, FirstRunWithoutFilesGivesTheDefaults)
 {
     detailLevel = 7;
-    ReadDisplaySetup();
+    LoadDisplaySetup();
     ReadHighScores();
     ReadProfiles();
     EXPECT_EQ(currentUser, -1);
@@ -480,7 +480,7 @@ TEST_F(SaveFilesTest, DisplaySetupRoundTripsItsSixteenBytes)
     WriteDisplaySetup();
     EXPECT_EQ(ReadFile("gmstp.il2"), Ints({3, 2, 10, 0}));
     displaySetup = DisplaySetup{};
-    ReadDisplaySetup();
+    LoadDisplaySetup();
     EXPECT_EQ(displaySetup.modeIndex, 3);
     EXPECT_EQ(displaySetup.soundVolumeStep, 0);
     EXPECT_EQ(detailLevel, 2);
