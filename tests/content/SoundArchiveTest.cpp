@@ -37,9 +37,11 @@ std::set<std::string> NamesPlayedByTheGame()
     std::set<std::string> names;
     const std::regex name("\"(WAVE_[A-Za-z0-9_]+)\"");
     for (const char* folder : {"app", "game", "ui", "audio", "render", "scene"}) {
-        const fs::path root = fs::path(SOURCE_ROOT) / folder;
-        if (!fs::is_directory(root))
+        const fs::path root = fs::path(SOURCE_ROOT) / "src" / folder;
+        if (!fs::is_directory(root)) {
+            ADD_FAILURE() << "no source folder " << root;
             continue;
+        }
         for (const auto& file : fs::recursive_directory_iterator(root)) {
             std::string text;
             if (!file.is_regular_file() || !ReadWholeFile(file.path().string(), text))

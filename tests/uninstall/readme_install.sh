@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the README's demo-install command word for word from a tree laid out
 # like a checkout after scripts/run.sh: build/ holds what the build folder
-# holds at its first two levels (CMake's own folders and files among them,
+# holds at its first three levels (CMake's own folders and files among them,
 # linked, not copied) and the playable folder made by
 # scripts/make-play-folder.sh. Then checks what was installed.
 # Usage: readme_install.sh SOURCE_DIR BINARY_DIR
@@ -16,17 +16,20 @@ root=$work/root
 mkdir -p "$root/build" "$work/home"
 ln -s "$source/tools" "$root/tools"
 ln -s "$source/scripts" "$root/scripts"
-for entry in "$binary"/*; do
-  name=$(basename "$entry")
-  if [ -d "$entry" ]; then
-    mkdir "$root/build/$name"
-    for inner in "$entry"/*; do
-      if [ -d "$inner" ]; then mkdir "$root/build/$name/$(basename "$inner")"; else ln "$inner" "$root/build/$name/"; fi
-    done
-  else
-    ln "$entry" "$root/build/"
-  fi
-done
+# Hard links of the build folder's first three levels (the programs are in
+# build/apps/<name>/): files are linked, folders made anew.
+link_level() {
+  local from=$1 to=$2 depth=$3 entry
+  for entry in "$from"/*; do
+    if [ -d "$entry" ]; then
+      mkdir "$to/$(basename "$entry")"
+      if [ "$depth" -gt 1 ]; then link_level "$entry" "$to/$(basename "$entry")" $((depth - 1)); fi
+    else
+      ln "$entry" "$to/"
+    fi
+  done
+}
+link_level "$binary" "$root/build" 3
 
 (cd "$root" && ./scripts/make-play-folder.sh >/dev/null)
 
