@@ -20,6 +20,6 @@ inline void UseMesh(CMesh& mesh)
     model.HitTest(1, D3DXVECTOR3(0, -1, 0), D3DXVECTOR3(0, 100, 0));
     model.ReleaseBuffers();
     model.Rebuild();
-    renderStatus = 0;
+    renderDisplay.renderStatus = 0;
     ForgetRecordedCalls();
 }

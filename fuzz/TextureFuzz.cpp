@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CGTexture texture;
     texture.LoadFromPath(WriteScratchFile(TEXTURE_FILE_NAME, data, size));
     texture.ReleaseTexture();
-    renderStatus = 0;
+    renderDisplay.renderStatus = 0;
     ForgetRecordedCalls();
     return 0;
 }

@@ -90,7 +90,7 @@ GameStage::~GameStage()
 {
     HoldArrowKey(0);
     if (window_) {
-        if (inLevel)
+        if (gameFlow.inLevel)
             EndLevel();
         MSG message{};
         ShutDown(false, false, &message);
@@ -135,14 +135,14 @@ LoadTimes GameStage::LoadLevel(const BoardChoice& choice, unsigned seed)
     const std::int64_t start = SteadyNs();
     const std::int64_t cpuStart = ThreadCpuNs();
     EndLevel();
-    livesCarried = 3;
+    levelCounters.livesCarried = 3;
     StartLevel(choice.number);
     return {double(SteadyNs() - start) / 1e6, double(ThreadCpuNs() - cpuStart) / 1e6};
 }
 
 void GameStage::RestartIfLeft(const BoardChoice& board, unsigned seed)
 {
-    if (gameState == GS_PLAYING)
+    if (gameFlow.gameState == GS_PLAYING)
         return;
     HoldArrowKey(0);
     LoadLevel(board, seed);
@@ -173,12 +173,12 @@ void GameStage::PlayFrames(const BoardChoice& board, int warmUp, int frames, Fra
 void GameStage::UpdateWorld(const BoardChoice& board, int warmUp, int frames, FrameSplit& split)
 {
     PlayFrames(board, warmUp, frames, [&](bool, bool counted) {
-        frameTime = kFrameMs;
-        lastFrameTick = timeGetTime();
-        ++frameNumber;
+        frameClock.frameTime = kFrameMs;
+        frameClock.lastFrameTick = timeGetTime();
+        ++frameClock.frameNumber;
         ClearFrameLists();
         const std::int64_t start = ThreadCpuNs();
-        gameClock += frameTime;
+        levelCounters.gameClock += frameClock.frameTime;
         UpdateHeroControl();
         UpdatePlayWorld();
         EvaluateLevelEnd();

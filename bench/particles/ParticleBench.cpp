@@ -63,14 +63,14 @@ void EffectFrames(benchmark::State& state, bool gl)
     SetGraphicsBackend(gl ? GraphicsBackend::OpenGL : GraphicsBackend::Recording);
     RegisterClass(WindowClass{"FloeboundParticleBench", QuietProc});
     HWND window = CreateWindow("FloeboundParticleBench", "bench", false, 640, 480);
-    fullScreen = 0;
-    screenWidth = 640;
-    screenHeight = 480;
+    renderDisplay.fullScreen = 0;
+    renderDisplay.screenWidth = 640;
+    renderDisplay.screenHeight = 480;
     if (!window || !CreateRenderDevice(window, 0)) {
         state.SkipWithError("no device");
         return;
     }
-    cameraEye = D3DXVECTOR3(0, 150, -600);
+    renderView.cameraEye = D3DXVECTOR3(0, 150, -600);
     const EffectFile fountain = Fountain();
     for (int i = 0; i < effectCount; ++i) {
         auto* effect = new CGDynamicObject;

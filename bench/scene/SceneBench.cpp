@@ -90,12 +90,12 @@ public:
         SetGraphicsBackend(gl ? GraphicsBackend::OpenGL : GraphicsBackend::Recording);
         RegisterClass(WindowClass{"FloeboundSceneBench", QuietProc});
         window_ = CreateWindow("FloeboundSceneBench", "bench", false, 640, 480);
-        fullScreen = 0;
-        screenWidth = 640;
-        screenHeight = 480;
+        renderDisplay.fullScreen = 0;
+        renderDisplay.screenWidth = 640;
+        renderDisplay.screenHeight = 480;
         ready_ = window_ && CreateRenderDevice(window_, 0);
-        cameraEye = D3DXVECTOR3(0, 150, -600);
-        cameraTarget = D3DXVECTOR3(0, 0, 0);
+        renderView.cameraEye = D3DXVECTOR3(0, 150, -600);
+        renderView.cameraTarget = D3DXVECTOR3(0, 0, 0);
     }
     ~Stage()
     {
@@ -159,7 +159,7 @@ void DrawInstances(benchmark::State& state, bool skinned)
     }
     for (auto _ : state) {
         BeginFrame();
-        frameTime = 40;
+        frameClock.frameTime = 40;
         for (auto& object : objects) {
             object->instance->AdvanceTime();
             object->Submit();

@@ -56,7 +56,7 @@ bool StartUp(const char* commandLine, const RunOptions& run, HWND* window, bool*
     }
 
     const CommandLine options = ParseCommandLine(commandLine);
-    firstLevel = options.firstLevel;
+    levelCounters.firstLevel = options.firstLevel;
     ReadAutoplaySwitch();
     if (run.saveFolder.empty())
         ChooseSaveFolder();
@@ -66,20 +66,22 @@ bool StartUp(const char* commandLine, const RunOptions& run, HWND* window, bool*
     placementSeed = timeGetTime();
 
     EnumerateDisplayModes();
-    if (displayModes.empty()) {
+    if (renderDisplay.displayModes.empty()) {
         MessageBox(nullptr, "Cannot create Direct3D device.", "Error", MB_OK);
         return false;
     }
-    if (displaySetup.modeIndex < 0 || displaySetup.modeIndex >= static_cast<std::int32_t>(displayModes.size()))
+    if (displaySetup.modeIndex < 0 ||
+        displaySetup.modeIndex >= static_cast<std::int32_t>(renderDisplay.displayModes.size()))
         displaySetup.modeIndex = 0;
     if (!RegisterClass(WindowClass{kWindowClass, WindowProc}))
         return false;
 
-    const D3DDISPLAYMODE& mode = displayModes[displaySetup.modeIndex];
-    screenWidth = static_cast<std::int32_t>(mode.Width);
-    screenHeight = static_cast<std::int32_t>(mode.Height);
-    fullScreen = options.fullScreen;
-    *window = CreateWindow(kWindowClass, "Floebound", fullScreen != 0, screenWidth, screenHeight);
+    const D3DDISPLAYMODE& mode = renderDisplay.displayModes[displaySetup.modeIndex];
+    renderDisplay.screenWidth = static_cast<std::int32_t>(mode.Width);
+    renderDisplay.screenHeight = static_cast<std::int32_t>(mode.Height);
+    renderDisplay.fullScreen = options.fullScreen;
+    *window = CreateWindow(kWindowClass, "Floebound", renderDisplay.fullScreen != 0, renderDisplay.screenWidth,
+                           renderDisplay.screenHeight);
     if (!*window)
         return false;
     ShowWindow(*window);
@@ -87,8 +89,8 @@ bool StartUp(const char* commandLine, const RunOptions& run, HWND* window, bool*
 
     if (!CreateRenderDevice(*window, displaySetup.modeIndex)) {
         displaySetup.modeIndex = 0;
-        screenWidth = static_cast<std::int32_t>(displayModes[0].Width);
-        screenHeight = static_cast<std::int32_t>(displayModes[0].Height);
+        renderDisplay.screenWidth = static_cast<std::int32_t>(renderDisplay.displayModes[0].Width);
+        renderDisplay.screenHeight = static_cast<std::int32_t>(renderDisplay.displayModes[0].Height);
         if (!CreateRenderDevice(*window, 0)) {
             MessageBox(nullptr, "Cannot create Direct3D device.", "Error!", MB_OK);
             return true;
@@ -103,7 +105,7 @@ void LoadGame()
 {
     InstallGameFlow();
     LoadObjectDefinitions();
-    SetCursorPos(screenWidth / 2, screenHeight / 2);
+    SetCursorPos(renderDisplay.screenWidth / 2, renderDisplay.screenHeight / 2);
     LoadScreens();
     ReadHighScores();
     ReadProfiles();
@@ -111,15 +113,15 @@ void LoadGame()
     InitSound(mainWindow);
     LoadMusic();
     CreateWarningSound();
-    SetGameState(currentUser < 0 ? GS_ENTER_NAME : GS_MAIN_MENU);
+    SetGameState(profileState.currentUser < 0 ? GS_ENTER_NAME : GS_MAIN_MENU);
 }
 
 namespace {
 
 void RunMainLoop(HWND window, MSG* message, const std::function<void()>& afterFrame)
 {
-    lastFrameTick = timeGetTime();
-    DWORD lastFrame = static_cast<DWORD>(lastFrameTick);
+    frameClock.lastFrameTick = timeGetTime();
+    DWORD lastFrame = static_cast<DWORD>(frameClock.lastFrameTick);
     *message = MSG{};
     while (message->message != WM_QUIT) {
         if (PeekMessage(message, true)) {
@@ -127,7 +129,7 @@ void RunMainLoop(HWND window, MSG* message, const std::function<void()>& afterFr
             DispatchMessage(message);
             continue;
         }
-        if (gameState == GS_QUIT || (renderStatus & RS_FATAL))
+        if (gameFlow.gameState == GS_QUIT || (renderDisplay.renderStatus & RS_FATAL))
             break;
         const DWORD now = timeGetTime();
         const DWORD sinceFrame = now - lastFrame;
@@ -164,7 +166,7 @@ bool ShutDown(bool played, bool exitScreen, MSG* message)
         musicThread.Stop();
     // The closing picture needs the window: after the player closed it,
     // the game ends without showing it.
-    if (played && exitScreen && !(renderStatus & RS_FATAL) && GetGameWindow())
+    if (played && exitScreen && !(renderDisplay.renderStatus & RS_FATAL) && GetGameWindow())
         ShowExitScreen(message);
     WriteDisplaySetup();
     DestroyWater();
@@ -175,7 +177,7 @@ bool ShutDown(bool played, bool exitScreen, MSG* message)
     if (soundEnabled)
         musicThread.Stop();
     ShutdownSound();
-    const bool fatal = (renderStatus & RS_FATAL) != 0;
+    const bool fatal = (renderDisplay.renderStatus & RS_FATAL) != 0;
     DestroyRenderDevice();
     FreeMusic();
     UnregisterClass(kWindowClass);
@@ -205,7 +207,7 @@ int RunGame(const char* commandLine, const RunOptions& run)
         ShowCursor(FALSE);
         ShowWindow(window);
         UpdateWindow(window);
-        renderStatus &= ~0x06u;
+        renderDisplay.renderStatus &= ~0x06u;
         if (run.logos)
             PlayLogoSequence(&message);
         // Closing the window during the logos ends the game there.
@@ -226,7 +228,7 @@ int RunGame(const char* commandLine, const RunOptions& run)
 void RunFrame(HWND window)
 {
     UpdateEffects();
-    if (renderStatus & RS_MODE_CHANGE) {
+    if (renderDisplay.renderStatus & RS_MODE_CHANGE) {
         ReleaseAllModels();
         ReleaseAllTextures();
         ReleaseWater();
@@ -238,7 +240,7 @@ void RunFrame(HWND window)
         RestoreWater();
         ReloadScreens();
     }
-    if (renderStatus & RS_DEVICE_LOST) {
+    if (renderDisplay.renderStatus & RS_DEVICE_LOST) {
         ReleaseAllModels();
         ReleaseAllTextures();
         ReleaseWater();
@@ -250,7 +252,7 @@ void RunFrame(HWND window)
         ResumeScreens();
         RestoreWater();
     }
-    if (renderStatus & RS_FATAL)
+    if (renderDisplay.renderStatus & RS_FATAL)
         return;
     if (!BeginFrame())
         return;
@@ -260,7 +262,8 @@ void RunFrame(HWND window)
     // A demonstration's game is not the player's.
     if (!AttractModeRunning())
         SaveChanges();
-    RotateMusic(static_cast<std::int64_t>(frameNumber), framesPerSecond, inLevel != 0 || gameState == GS_LEVEL_INTRO);
+    RotateMusic(static_cast<std::int64_t>(frameClock.frameNumber), frameClock.framesPerSecond,
+                gameFlow.inLevel != 0 || gameFlow.gameState == GS_LEVEL_INTRO);
     mouseCursor.Draw();
     FinishScreenshotFrame();
     EndScene();
@@ -273,21 +276,21 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_ACTIVATEAPP:
         if (wParam == 0) {
-            appPaused = 1;
+            windowInput.appPaused = 1;
         } else {
-            lastFrameTick = timeGetTime();
-            appPaused = 0;
+            frameClock.lastFrameTick = timeGetTime();
+            windowInput.appPaused = 0;
         }
         break;
     case WM_MOUSEMOVE:
-        mouseX = LowWord(lParam);
-        mouseY = HighWord(lParam);
-        mouseMoved = 1;
+        windowInput.mouseX = LowWord(lParam);
+        windowInput.mouseY = HighWord(lParam);
+        windowInput.mouseMoved = 1;
         AttractModeTakesInput(UserInput::MouseMove);
         break;
     case WM_LBUTTONDOWN:
-        mouseX = LowWord(lParam);
-        mouseY = HighWord(lParam);
+        windowInput.mouseX = LowWord(lParam);
+        windowInput.mouseY = HighWord(lParam);
         if (!AttractModeTakesInput(UserInput::Click))
             OnClick();
         break;
@@ -300,8 +303,8 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYDOWN:
         // Alt+Enter: between a window and full screen, the picture kept.
         if (wParam == VK_RETURN) {
-            fullScreen = fullScreen ? 0 : 1;
-            SetFullScreen(window, fullScreen != 0);
+            renderDisplay.fullScreen = renderDisplay.fullScreen ? 0 : 1;
+            SetFullScreen(window, renderDisplay.fullScreen != 0);
         }
         break;
     default: break;

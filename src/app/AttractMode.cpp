@@ -46,20 +46,20 @@ KeptState Keep()
 {
     KeptState kept;
     std::copy(std::begin(profiles), std::end(profiles), kept.profiles);
-    kept.currentUser = currentUser;
+    kept.currentUser = profileState.currentUser;
     kept.highScores = highScores;
     kept.counters = levelCounters;
-    kept.minimapVisible = minimapVisible;
+    kept.minimapVisible = gameFlow.minimapVisible;
     return kept;
 }
 
 void PutBack(const KeptState& kept)
 {
     std::copy(std::begin(kept.profiles), std::end(kept.profiles), profiles);
-    currentUser = kept.currentUser;
+    profileState.currentUser = kept.currentUser;
     highScores = kept.highScores;
     levelCounters = kept.counters;
-    minimapVisible = kept.minimapVisible;
+    gameFlow.minimapVisible = kept.minimapVisible;
 }
 
 // Each switch stops the piece playing, so that the one of the new state
@@ -74,29 +74,29 @@ void StartDemo()
 {
     demo.emplace();
     demo->kept = Keep();
-    demo->startedAt = lastFrameTick;
+    demo->startedAt = frameClock.lastFrameTick;
     idleSince.reset();
     EndLevel();
-    levelNumber = nextBoard;
+    levelCounters.levelNumber = nextBoard;
     nextBoard = nextBoard % kDemoBoards + 1;
-    score = 0;
-    livesCarried = 3;
-    extraLifeTime = 0;
-    minimapVisible = 1;
+    levelCounters.score = 0;
+    levelCounters.livesCarried = 3;
+    levelCounters.extraLifeTime = 0;
+    gameFlow.minimapVisible = 1;
     SwitchMusic();
     SetGameState(GS_LEVEL_INTRO);
 }
 
 bool DemoOver()
 {
-    if (lastFrameTick - demo->startedAt > kLongestDemo)
+    if (frameClock.lastFrameTick - demo->startedAt > kLongestDemo)
         return true;
-    if (gameState == GS_PLAYING) {
+    if (gameFlow.gameState == GS_PLAYING) {
         demo->played = true;
         return false;
     }
     // A scripted board leads to the next intro; a won or lost game to the tally.
-    return !(gameState == GS_LEVEL_INTRO && !demo->played);
+    return !(gameFlow.gameState == GS_LEVEL_INTRO && !demo->played);
 }
 
 } // namespace
@@ -108,16 +108,16 @@ void UpdateAttractMode()
             StopAttractMode();
             return;
         }
-        HoldArrowKey(gameState == GS_PLAYING ? demo->player.NextKey() : 0);
+        HoldArrowKey(gameFlow.gameState == GS_PLAYING ? demo->player.NextKey() : 0);
         return;
     }
-    if (gameState != GS_MAIN_MENU) {
+    if (gameFlow.gameState != GS_MAIN_MENU) {
         idleSince.reset();
         return;
     }
     if (!idleSince)
-        idleSince = lastFrameTick;
-    if (lastFrameTick - *idleSince >= kIdleBeforeDemo)
+        idleSince = frameClock.lastFrameTick;
+    if (frameClock.lastFrameTick - *idleSince >= kIdleBeforeDemo)
         StartDemo();
 }
 
@@ -125,7 +125,7 @@ bool AttractModeTakesInput(UserInput input)
 {
     if (!demo) {
         if (idleSince)
-            idleSince = lastFrameTick;
+            idleSince = frameClock.lastFrameTick;
         return false;
     }
     if (input == UserInput::MouseMove)
@@ -146,7 +146,7 @@ void StopAttractMode()
     demo.reset();
     SwitchMusic();
     SetGameState(GS_MAIN_MENU);
-    idleSince = lastFrameTick;
+    idleSince = frameClock.lastFrameTick;
 }
 
 void ResetAttractMode()

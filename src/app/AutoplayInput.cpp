@@ -59,8 +59,8 @@ bool AutoplayWindowSystem::Finished() const
 {
     if (!board_)
         return false;
-    switch (gameState) {
-    case GS_PLAYING: return levelNumber != board_;
+    switch (gameFlow.gameState) {
+    case GS_PLAYING: return levelCounters.levelNumber != board_;
     case GS_LEVEL_END:
     case GS_LEVEL_INTRO: return false;
     default: return boardEnded_;
@@ -77,18 +77,18 @@ void AutoplayWindowSystem::PumpEvents(PlatformWindow* window, IEventSink& sink)
         startedAt_ = now;
         nextKeyAt_ = now;
     }
-    if (board_ && gameState != GS_PLAYING)
+    if (board_ && gameFlow.gameState != GS_PLAYING)
         boardEnded_ = true;
     if (Finished() || now - startedAt_ > kGiveUpAfter) {
         Close(window, sink);
         return;
     }
-    if (gameState == GS_PLAYING) {
+    if (gameFlow.gameState == GS_PLAYING) {
         if (!board_)
-            board_ = levelNumber;
+            board_ = levelCounters.levelNumber;
         // One decision a frame, made on the world the frame left.
-        if (frameNumber != steeredFrame_) {
-            steeredFrame_ = frameNumber;
+        if (frameClock.frameNumber != steeredFrame_) {
+            steeredFrame_ = frameClock.frameNumber;
             Hold(window, sink, player_.NextKey());
         }
         return;
@@ -96,7 +96,7 @@ void AutoplayWindowSystem::PumpEvents(PlatformWindow* window, IEventSink& sink)
     Hold(window, sink, 0);
     if (static_cast<std::int32_t>(now - nextKeyAt_) < 0)
         return;
-    switch (gameState) {
+    switch (gameFlow.gameState) {
     case GS_ENTER_NAME:
         if (nameKeys_ < kNameKeys)
             Press(window, sink, nameKeys_++ == 0 ? VK_UP : VK_RETURN);

@@ -34,11 +34,11 @@ void UpdateAutoplaySwitch()
 {
     if (!autoplay)
         return;
-    if (gameState != autoplay->stateSeen) {
-        autoplay->stateSeen = gameState;
-        Log(LogLevel::Info, "autoplay", "state %d", gameState);
+    if (gameFlow.gameState != autoplay->stateSeen) {
+        autoplay->stateSeen = gameFlow.gameState;
+        Log(LogLevel::Info, "autoplay", "state %d", gameFlow.gameState);
     }
     // A demonstration steers by itself.
     if (!AttractModeRunning())
-        HoldArrowKey(gameState == GS_PLAYING ? autoplay->player.NextKey() : 0);
+        HoldArrowKey(gameFlow.gameState == GS_PLAYING ? autoplay->player.NextKey() : 0);
 }

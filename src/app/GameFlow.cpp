@@ -19,7 +19,8 @@ void FillOptionsFromSetup(CGOptions& options)
 
 void EnterMainMenu()
 {
-    const bool fromGameOrStart = gameState == GS_START || (gameState >= GS_GAME_MENU && gameState <= GS_ENTER_NAME);
+    const bool fromGameOrStart = gameFlow.gameState == GS_START ||
+                                 (gameFlow.gameState >= GS_GAME_MENU && gameFlow.gameState <= GS_ENTER_NAME);
     if (fromGameOrStart) {
         ReleaseFinalSplash();
         EnsureCutSceneSplash();
@@ -42,14 +43,14 @@ void OnProfilesRead(bool valid)
 
 void EnterState(std::int32_t state)
 {
-    clearColor = 0;
+    renderView.clearColor = 0;
     switch (state) {
     case GS_MAIN_MENU: EnterMainMenu(); break;
     case GS_OPTIONS: FillOptionsFromSetup(mainOptions); break;
     case GS_USERS: usersList.FillFromProfiles(); break;
     case GS_GAME_OPTIONS: FillOptionsFromSetup(gameOptions); break;
     case GS_PLAYING:
-        lastFrameTick = timeGetTime();
+        frameClock.lastFrameTick = timeGetTime();
         ReleaseCutSceneSplash();
         break;
     case GS_LEVEL_END: EnterLevelEnd(); break;
@@ -70,12 +71,12 @@ void InstallGameFlow() { SetGameStateHost({&EnterState, &OnProfilesRead}); }
 
 void UpdateGameState()
 {
-    const StateScreen& current = ScreenOfState(gameState);
+    const StateScreen& current = ScreenOfState(gameFlow.gameState);
     if (!current.screen)
         return;
-    cursorVisible = current.cursorVisible;
+    gameFlow.cursorVisible = current.cursorVisible;
     if (current.clock == ClockRule::FROZEN)
-        frameTime = 0;
+        frameClock.frameTime = 0;
     if (current.backdrop)
         current.backdrop();
     current.screen->Update();

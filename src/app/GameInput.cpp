@@ -17,7 +17,7 @@ constexpr KeyInput keyInputs[] = {
     {VK_SPACE, &CGScreen::Space},   {VK_BACK, &CGScreen::Backspace},
 };
 
-CGScreen* CurrentScreen() { return ScreenOfState(gameState).screen; }
+CGScreen* CurrentScreen() { return ScreenOfState(gameFlow.gameState).screen; }
 
 } // namespace
 

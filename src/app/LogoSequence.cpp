@@ -47,7 +47,7 @@ PassEnd LogoPass(MSG* message, Work work)
     // The window was closed: stop at once, the main loop must not start.
     if (message->message == WM_QUIT)
         return PassEnd::Quit;
-    if (renderStatus & RS_DEVICE_LOST) {
+    if (renderDisplay.renderStatus & RS_DEVICE_LOST) {
         logoBackground.Suspend();
         logoScreen.Suspend();
         if (!RestoreLostDevice(nullptr))

@@ -7,15 +7,15 @@
 
 void UpdatePlaying()
 {
-    if (appPaused)
-        frameTime = 0;
-    gameClock += frameTime;
+    if (windowInput.appPaused)
+        frameClock.frameTime = 0;
+    levelCounters.gameClock += frameClock.frameTime;
     UpdateHeroControl();
     if (board.isScripted) {
         DrawScriptedScene();
     } else {
         DrawPlayScene();
-        SetScoreDisplay(score);
+        SetScoreDisplay(levelCounters.score);
     }
     EvaluateLevelEnd();
 }

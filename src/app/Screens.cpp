@@ -17,9 +17,9 @@ void LayoutAll()
 {
     LayoutHud();
     LayoutMinimap();
-    minimapVisible = 1;
+    gameFlow.minimapVisible = 1;
     LayoutScreenSet();
-    screenshotNotice.Layout(screenWidth, screenHeight);
+    screenshotNotice.Layout(renderDisplay.screenWidth, renderDisplay.screenHeight);
 }
 
 } // namespace
@@ -30,8 +30,8 @@ void LoadScreens()
     theHero = nullptr;
     theWife = nullptr;
     LayoutAll();
-    inLevel = 0;
-    levelNumber = 1;
+    gameFlow.inLevel = 0;
+    levelCounters.levelNumber = 1;
 }
 
 void ReloadScreens() { LayoutAll(); }

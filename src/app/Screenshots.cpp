@@ -52,7 +52,7 @@ std::string TakeRequestedScreenshot()
         return {};
     }
     Log(LogLevel::Info, "app", "screenshot saved: \"%s\"", path.c_str());
-    screenshotNotice.Show(lastFrameTick);
+    screenshotNotice.Show(frameClock.lastFrameTick);
     return path;
 }
 
@@ -61,6 +61,6 @@ std::string TakeRequestedScreenshot()
 std::string FinishScreenshotFrame()
 {
     const std::string path = TakeRequestedScreenshot();
-    screenshotNotice.Draw(lastFrameTick);
+    screenshotNotice.Draw(frameClock.lastFrameTick);
     return path;
 }

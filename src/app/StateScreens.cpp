@@ -32,7 +32,7 @@ public:
     void Letter(char letter) override
     {
         if (letter == 'M' && !board.isScripted)
-            minimapVisible = !minimapVisible;
+            gameFlow.minimapVisible = !gameFlow.minimapVisible;
     }
 };
 
@@ -58,7 +58,7 @@ LevelIntroScreen levelIntroScreen;
 void DrawFrozenLevel()
 {
     DrawPlayScene();
-    SetScoreDisplay(score);
+    SetScoreDisplay(levelCounters.score);
     if (detailLevel > 0)
         DrawMenuGround();
 }

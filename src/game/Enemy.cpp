@@ -52,7 +52,7 @@ D3DXVECTOR3 PositionOf(const CGObject& object) { return {object.GetX(), object.G
 
 } // namespace
 
-CGEnemy::CGEnemy() : enemyClock(static_cast<int>(gameClock)) {}
+CGEnemy::CGEnemy() : enemyClock(static_cast<int>(levelCounters.gameClock)) {}
 
 CGEnemy::~CGEnemy() = default;
 
@@ -130,7 +130,7 @@ void CGEnemy::UpdateEnemy()
 {
     if (!body || !body->instance || dead)
         return;
-    enemyClock += static_cast<int>(frameTime);
+    enemyClock += static_cast<int>(frameClock.frameTime);
     body->instance->currentTexture = 0;
     switch (state) {
     case ES_IDLE: UpdateIdle(); break;
@@ -147,7 +147,7 @@ void CGEnemy::AnimateIdle(bool frozen)
     CModelInstance& instance = *body->instance;
     if (instance.currentClip == ENEMY_SLOT_STILL) {
         // Now and then an enemy that stands still plays its idle animation.
-        if (!frozen && frameNumber % 75 == 2 && GameRand() % 3 == 0)
+        if (!frozen && frameClock.frameNumber % 75 == 2 && GameRand() % 3 == 0)
             instance.PlayClip(ENEMY_SLOT_IDLE);
         return;
     }

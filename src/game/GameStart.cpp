@@ -7,28 +7,28 @@ void ContinueGame()
 {
     const UserProfile* profile = CurrentProfile();
     if (profile && profile->level > 1) {
-        levelNumber = profile->level;
-        score = profile->score;
-        livesCarried = profile->lives;
+        levelCounters.levelNumber = profile->level;
+        levelCounters.score = profile->score;
+        levelCounters.livesCarried = profile->lives;
     } else if (profile && profile->checkpointLevel > 1) {
-        levelNumber = profile->checkpointLevel;
-        score = profile->checkpointScore;
-        livesCarried = profile->checkpointLives;
+        levelCounters.levelNumber = profile->checkpointLevel;
+        levelCounters.score = profile->checkpointScore;
+        levelCounters.livesCarried = profile->checkpointLives;
     } else {
-        levelNumber = firstLevel;
-        score = 0;
-        livesCarried = 90;
+        levelCounters.levelNumber = levelCounters.firstLevel;
+        levelCounters.score = 0;
+        levelCounters.livesCarried = 90;
     }
     SetGameState(GS_LEVEL_INTRO);
-    extraLifeTime = 0;
+    levelCounters.extraLifeTime = 0;
 }
 
 void NewGame()
 {
     EndLevel();
-    levelNumber = firstLevel;
-    score = 0;
-    livesCarried = 3;
+    levelCounters.levelNumber = levelCounters.firstLevel;
+    levelCounters.score = 0;
+    levelCounters.livesCarried = 3;
     SetGameState(GS_LEVEL_INTRO);
-    extraLifeTime = 0;
+    levelCounters.extraLifeTime = 0;
 }

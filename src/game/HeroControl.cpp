@@ -16,7 +16,7 @@ void Steer()
         return;
     if (board.isScripted) {
         if (board.scriptedMoves.empty()) {
-            levelEndTime = static_cast<std::int32_t>(gameClock);
+            levelCounters.levelEndTime = static_cast<std::int32_t>(levelCounters.gameClock);
         } else if (board.levelElapsed > 1000) {
             const std::int32_t move = board.scriptedMoves.front();
             board.scriptedMoves.pop_front();
@@ -63,13 +63,14 @@ namespace {
 
 CameraPlacement CurrentCamera()
 {
-    return {cameraEye.x, cameraEye.y, cameraEye.z, cameraTarget.x, cameraTarget.y, cameraTarget.z};
+    return {renderView.cameraEye.x,    renderView.cameraEye.y,    renderView.cameraEye.z,
+            renderView.cameraTarget.x, renderView.cameraTarget.y, renderView.cameraTarget.z};
 }
 
 void ApplyCamera(const CameraPlacement& camera)
 {
-    cameraEye = D3DXVECTOR3(camera.eyeX, camera.eyeY, camera.eyeZ);
-    cameraTarget = D3DXVECTOR3(camera.targetX, camera.targetY, camera.targetZ);
+    renderView.cameraEye = D3DXVECTOR3(camera.eyeX, camera.eyeY, camera.eyeZ);
+    renderView.cameraTarget = D3DXVECTOR3(camera.targetX, camera.targetY, camera.targetZ);
 }
 
 } // namespace
@@ -81,5 +82,5 @@ void UpdateHeroControl()
     if (!theHero || !theHero->HasBody())
         return;
     Steer();
-    ApplyCamera(FollowCamera(CurrentCamera(), theHero->PositionX(), theHero->PositionZ(), frameTime));
+    ApplyCamera(FollowCamera(CurrentCamera(), theHero->PositionX(), theHero->PositionZ(), frameClock.frameTime));
 }

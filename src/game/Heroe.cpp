@@ -42,7 +42,7 @@ D3DXVECTOR3 CellCentre(int column, int row, float height)
     return {CELL_SIZE * static_cast<float>(column), height, CELL_SIZE * static_cast<float>(row)};
 }
 
-int Now() { return static_cast<int>(gameClock); }
+int Now() { return static_cast<int>(levelCounters.gameClock); }
 
 } // namespace
 
@@ -186,7 +186,7 @@ void CGHeroe::EndLevelWith(int endState, int slot, const char* sound, void (CGWi
 
 void CGHeroe::LoseLife()
 {
-    if (gameState == GS_PLAYING && lives > 0)
+    if (gameFlow.gameState == GS_PLAYING && lives > 0)
         --lives;
 }
 

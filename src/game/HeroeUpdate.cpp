@@ -46,7 +46,7 @@ bool CGHeroe::HelmetKills(CGEnemy& enemy)
     if (!(bonusFlags & HB_HELMET))
         return false;
     enemy.KillEnemy();
-    ++killedEnemies;
+    ++levelCounters.killedEnemies;
     return true;
 }
 
@@ -189,7 +189,7 @@ void CGHeroe::PlaceAlongMove(const D3DXVECTOR3& target, float d)
 
 void CGHeroe::UpdateJump()
 {
-    const long long t = gameClock - moveStart;
+    const long long t = levelCounters.gameClock - moveStart;
     const float elapsed = static_cast<float>(t);
     const float duration = static_cast<float>(moveDuration);
     const D3DXVECTOR3 target = MoveTarget();
@@ -307,7 +307,7 @@ void CGHeroe::Land()
 
 void CGHeroe::UpdatePush()
 {
-    const long long t = gameClock - moveStart;
+    const long long t = levelCounters.gameClock - moveStart;
     ShowMoveFrame(t, kPushDuration);
     const D3DXVECTOR3 target = MoveTarget();
     D3DXVECTOR3 way = target - startPos;

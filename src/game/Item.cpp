@@ -81,7 +81,7 @@ void GrantTimedBonus(CGHeroe& hero, int kind)
         break;
     default: return;
     }
-    hero.bonusStart = static_cast<int>(gameClock);
+    hero.bonusStart = static_cast<int>(levelCounters.gameClock);
 }
 
 // Fish and marlin go into a free carrying slot; false when none is free.
@@ -108,10 +108,10 @@ void TakeInstantBonus(CGHeroe& hero, int kind)
     switch (kind) {
     case ITEM_ADD_LIFE:
         hero.lives += 1;
-        extraLifeTime = lastFrameTick;
+        levelCounters.extraLifeTime = frameClock.lastFrameTick;
         break;
-    case ITEM_SMALL_DIAMOND: score += (CurrentDifficulty() + 1) * 100; break;
-    case ITEM_LARGE_DIAMOND: largeDiamonds += 1; break;
+    case ITEM_SMALL_DIAMOND: levelCounters.score += (CurrentDifficulty() + 1) * 100; break;
+    case ITEM_LARGE_DIAMOND: levelCounters.largeDiamonds += 1; break;
     default: break;
     }
 }
@@ -178,12 +178,12 @@ void CGFishObject::RemoveSparkle()
 
 void CGFishObject::UpdateItem()
 {
-    float turned = yaw + static_cast<float>(frameTime) * kTurnPerMs;
+    float turned = yaw + static_cast<float>(frameClock.frameTime) * kTurnPerMs;
     if (turned > kFullTurn)
         turned -= kFullTurn;
     SetYaw(turned);
     BuildSineTable();
-    SetY(sineTable[(gameClock / 8) % 360] * 3.0f + kItemHeight);
+    SetY(sineTable[(levelCounters.gameClock / 8) % 360] * 3.0f + kItemHeight);
 
     // An item the hero stands on (one he could not take) is hidden.
     if (HeroStandsOn(column, row))
@@ -233,7 +233,7 @@ bool TakeItem(CGHeroe& hero, CGFishObject& item, int variant)
 
 void ExpireBonus(CGHeroe& hero)
 {
-    if (hero.bonusStart <= 0 || gameClock - hero.bonusStart <= kBonusDuration)
+    if (hero.bonusStart <= 0 || levelCounters.gameClock - hero.bonusStart <= kBonusDuration)
         return;
     if (hero.moveDuration == kMoveFast) {
         hero.moveDuration = kMoveNormal;

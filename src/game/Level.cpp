@@ -15,11 +15,6 @@
 #include <limits>
 
 LevelTally levelTally;
-std::int32_t& timeBonusAllowed = levelTally.timeBonusAllowed;
-std::int32_t& timeBonus = levelTally.timeBonus;
-std::int32_t& tallyAfterTime = levelTally.tallyAfterTime;
-std::int32_t& tallyAfterEnemies = levelTally.tallyAfterEnemies;
-std::int32_t& tallyAfterDiamonds = levelTally.tallyAfterDiamonds;
 
 namespace {
 
@@ -39,7 +34,7 @@ void EnterHero()
     GetHeroStartCell(column, row);
     theHero->Enter(column, row);
     theHero->capacity = 1;
-    theHero->lives = livesCarried;
+    theHero->lives = levelCounters.livesCarried;
 }
 
 void StartWifeAtHerPlace()
@@ -61,12 +56,12 @@ void StoreProgress(std::int32_t boardNumber)
     if (!profile)
         return;
     profile->level = boardNumber;
-    profile->score = score;
-    profile->lives = livesCarried;
+    profile->score = levelCounters.score;
+    profile->lives = levelCounters.livesCarried;
     if (board.isCheckpoint) {
         profile->checkpointLevel = boardNumber;
-        profile->checkpointScore = score;
-        profile->checkpointLives = livesCarried;
+        profile->checkpointScore = levelCounters.score;
+        profile->checkpointLives = levelCounters.livesCarried;
     }
     if (boardNumber == 1) {
         profile->checkpointLevel = -1;
@@ -78,15 +73,16 @@ void StoreProgress(std::int32_t boardNumber)
 // The enemy and diamond stages of the tally, after the time stage.
 void TallyEnemiesAndDiamonds(std::int64_t factor)
 {
-    tallyAfterEnemies = Saturated(tallyAfterTime + killedEnemies * factor * 250);
-    tallyAfterDiamonds = Saturated(tallyAfterEnemies + largeDiamonds * factor * 300);
+    levelTally.tallyAfterEnemies = Saturated(levelTally.tallyAfterTime + levelCounters.killedEnemies * factor * 250);
+    levelTally.tallyAfterDiamonds = Saturated(levelTally.tallyAfterEnemies +
+                                              levelCounters.largeDiamonds * factor * 300);
 }
 
 // Percent of the level time left, times the difficulty factor and 5; only
 // for a hero who completed the level without a time-out restart.
 std::int32_t TimeBonus(std::int64_t factor)
 {
-    if (!timeBonusAllowed || theHero->state != HS_COMPLETE || board.levelTimeout <= 0)
+    if (!levelTally.timeBonusAllowed || theHero->state != HS_COMPLETE || board.levelTimeout <= 0)
         return 0;
     const std::int64_t percentLeft = (static_cast<std::int64_t>(board.levelTimeout) - board.levelElapsed) * 100 /
                                      board.levelTimeout;
@@ -111,14 +107,14 @@ void StartLevel(std::int32_t boardNumber)
         theWife = new CGWife;
     StartHero();
     PlaceCameraBehindHero();
-    inLevel = 1;
-    levelNumber = boardNumber;
+    gameFlow.inLevel = 1;
+    levelCounters.levelNumber = boardNumber;
     if (boardNumber == 1)
-        score = 0;
-    killedEnemies = 0;
-    largeDiamonds = 0;
-    timeBonusAllowed = 1;
-    livesAtLevelStart = livesCarried;
+        levelCounters.score = 0;
+    levelCounters.killedEnemies = 0;
+    levelCounters.largeDiamonds = 0;
+    levelTally.timeBonusAllowed = 1;
+    levelCounters.livesAtLevelStart = levelCounters.livesCarried;
     StoreProgress(boardNumber);
 }
 
@@ -130,7 +126,7 @@ void StartHero()
         theHero = new CGHeroe;
     EnterHero();
     StartWifeAtHerPlace();
-    levelEndTime = 0;
+    levelCounters.levelEndTime = 0;
 }
 
 void RestartLevel()
@@ -140,7 +136,7 @@ void RestartLevel()
     if (theHero) {
         if (theHero->state == HS_TIME_OVER) {
             board.levelElapsed = 0;
-            timeBonusAllowed = 0;
+            levelTally.timeBonusAllowed = 0;
         }
         fish = theHero->fishCarried;
         marlins = theHero->marlinsCarried;
@@ -153,8 +149,8 @@ void RestartLevel()
     StartWifeAtHerPlace();
     PlaceCameraBehindHero();
     SetGameState(GS_PLAYING);
-    levelEndTime = 0;
-    inLevel = 1;
+    levelCounters.levelEndTime = 0;
+    gameFlow.inLevel = 1;
 }
 
 void EndLevel()
@@ -168,13 +164,13 @@ void EndLevel()
     board.scriptedMoves.clear();
     board.isScripted = 0;
     DeleteFreeDynamics();
-    inLevel = 0;
+    gameFlow.inLevel = 0;
     StopWarningSound();
 }
 
 void EvaluateLevelEnd()
 {
-    if (levelEndTime <= 0)
+    if (levelCounters.levelEndTime <= 0)
         return;
     // A scripted board that has played all its moves leads to the next board.
     if (board.isScripted && board.scriptedMoves.empty()) {
@@ -185,29 +181,30 @@ void EvaluateLevelEnd()
         return;
     const std::int64_t factor = CurrentDifficulty() + 1;
     if (theHero->lives <= 0) {
-        timeBonus = 0;
-        tallyAfterTime = score;
+        levelTally.timeBonus = 0;
+        levelTally.tallyAfterTime = levelCounters.score;
         TallyEnemiesAndDiamonds(factor);
-        if (gameClock - levelEndTime > kGameOverDelay)
+        if (levelCounters.gameClock - levelCounters.levelEndTime > kGameOverDelay)
             SetGameState(GS_LEVEL_END);
         return;
     }
     if (!board.noFishQuota && board.fishDelivered < board.fishesToTake) {
-        livesCarried = theHero->lives;
+        levelCounters.livesCarried = theHero->lives;
         SetGameState(GS_PLAYING);
         RestartLevel();
         return;
     }
-    timeBonus = TimeBonus(factor);
-    tallyAfterTime = Saturated(static_cast<std::int64_t>(score) + timeBonus);
+    levelTally.timeBonus = TimeBonus(factor);
+    levelTally.tallyAfterTime = Saturated(static_cast<std::int64_t>(levelCounters.score) + levelTally.timeBonus);
     TallyEnemiesAndDiamonds(factor);
     SetGameState(GS_LEVEL_END);
 }
 
 void SkipScriptedBoard()
 {
-    livesCarried = livesAtLevelStart;
-    levelNumber = levelNumber + 1 > kLastLevel ? firstLevel : levelNumber + 1;
+    levelCounters.livesCarried = levelCounters.livesAtLevelStart;
+    levelCounters.levelNumber = levelCounters.levelNumber + 1 > kLastLevel ? levelCounters.firstLevel
+                                                                           : levelCounters.levelNumber + 1;
     SetGameState(GS_LEVEL_INTRO);
 }
 

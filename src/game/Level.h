@@ -16,11 +16,6 @@ struct LevelTally {
 extern LevelTally levelTally;
 
 // The fields under the names the rest of the game uses.
-extern std::int32_t& timeBonusAllowed;
-extern std::int32_t& timeBonus;
-extern std::int32_t& tallyAfterTime;
-extern std::int32_t& tallyAfterEnemies;
-extern std::int32_t& tallyAfterDiamonds;
 
 constexpr std::int32_t kLastLevel = 36;
 

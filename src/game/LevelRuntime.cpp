@@ -66,7 +66,7 @@ void ClearBoard()
 void UpdateBoard()
 {
     if (theHero && theHero->state < HS_COMPLETE && !(theHero->bonusFlags & HB_TIME_STOP))
-        board.levelElapsed += static_cast<int>(frameTime);
+        board.levelElapsed += static_cast<int>(frameClock.frameTime);
 
     WalkBackwards(
         board.platforms,
@@ -89,8 +89,8 @@ void UpdateBoard()
 void UpdatePlayWorld()
 {
     UpdateBoard();
-    if (theHero && theHero->UpdateHero() == 0 && (levelEndTime == 0 || board.isScripted))
-        levelEndTime = static_cast<std::int32_t>(gameClock);
+    if (theHero && theHero->UpdateHero() == 0 && (levelCounters.levelEndTime == 0 || board.isScripted))
+        levelCounters.levelEndTime = static_cast<std::int32_t>(levelCounters.gameClock);
     if (theWife)
         theWife->UpdateWife();
 }
@@ -114,7 +114,7 @@ void RunPlayWorld()
 
 bool WarningSoundWanted()
 {
-    if (gameState != GS_PLAYING || !theHero || (theHero->bonusFlags & HB_TIME_STOP))
+    if (gameFlow.gameState != GS_PLAYING || !theHero || (theHero->bonusFlags & HB_TIME_STOP))
         return false;
     // Once the hero has completed the level or died the warning stays
     // stopped; it would otherwise start again on the next frame and sound
@@ -169,7 +169,7 @@ void ExplodeAround(int column, int row)
     for (int c = column - 1; c <= column + 1; ++c) {
         for (int r = row - 1; r <= row + 1; ++r) {
             if (CGEnemy* enemy = FindEnemyAt(c, r)) {
-                ++killedEnemies;
+                ++levelCounters.killedEnemies;
                 enemy->KillEnemy();
             }
         }

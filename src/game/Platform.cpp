@@ -13,7 +13,7 @@ namespace {
 // sets 0 gets 0 rather than a division by zero.
 int RandomPeriod(int base) { return base > 0 ? base + GameRand() % base : base; }
 
-int Now() { return static_cast<int>(gameClock); }
+int Now() { return static_cast<int>(levelCounters.gameClock); }
 
 // Floes rise and sink one unit per second.
 constexpr float kSinkSpeed = 0.001f;
@@ -73,7 +73,7 @@ void CGPlatformObject::Bob()
 {
     if (!sineTable)
         BuildSineTable();
-    bobPhase += static_cast<float>(frameTime) * kBobSpeed;
+    bobPhase += static_cast<float>(frameClock.frameTime) * kBobSpeed;
     if (bobPhase > 360.0f)
         bobPhase = static_cast<float>(static_cast<int>(bobPhase) % 360);
     SetY(sineTable[static_cast<int>(bobPhase)]);
@@ -113,7 +113,7 @@ void CGPlatformObject::UpdatePlain()
     case PS_SINKING:
         // The cell stays solid while it goes down: a hero on it rides it
         // down and drowns when the flag goes.
-        SetY(y - static_cast<float>(frameTime) * kSinkSpeed);
+        SetY(y - static_cast<float>(frameClock.frameTime) * kSinkSpeed);
         Submit();
         if (y < waterLevel - 1.0f) {
             state = PS_UNDER_WATER;
@@ -130,7 +130,7 @@ void CGPlatformObject::UpdatePlain()
         }
         break;
     case PS_RISING:
-        SetY(y + static_cast<float>(frameTime) * kSinkSpeed);
+        SetY(y + static_cast<float>(frameClock.frameTime) * kSinkSpeed);
         Submit();
         if (y >= 0.0f) {
             SetY(0.0f);

@@ -35,7 +35,7 @@ bool CGPlatformObject::ChooseDirection()
     const int index = DriftIndex();
     const bool lowerFree = index > 1 && NeighbourFree(-1);
     const bool upperFree = index < BOARD_SIZE - 1 && NeighbourFree(+1);
-    if (lastFrameTick % 2 == 0)
+    if (frameClock.lastFrameTick % 2 == 0)
         direction = lowerFree ? -1 : (upperFree ? 1 : 0);
     else
         direction = upperFree ? 1 : (lowerFree ? -1 : 0);
@@ -47,12 +47,12 @@ void CGPlatformObject::UpdateMoving()
     Bob();
     if (state == PS_UP) {
         inTransit = 0;
-        if (gameClock - phaseStart > lifeTime) {
+        if (levelCounters.gameClock - phaseStart > lifeTime) {
             crossed = 0;
             direction = 0;
             if (ChooseDirection()) {
                 state = PS_UNDER_WATER;
-                speed = static_cast<int>(lastFrameTick % 16) + 8;
+                speed = static_cast<int>(frameClock.lastFrameTick % 16) + 8;
             } else {
                 StartLifePeriod();
             }
@@ -66,7 +66,7 @@ void CGPlatformObject::UpdateMoving()
 void CGPlatformObject::Drift()
 {
     int& index = DriftIndex();
-    const float step = static_cast<float>(speed * direction) * static_cast<float>(frameTime) * 0.001f;
+    const float step = static_cast<float>(speed * direction) * static_cast<float>(frameClock.frameTime) * 0.001f;
     const float coordinate = DriftCoordinate() + step;
     SetDriftCoordinate(coordinate);
     const bool down = direction < 0;

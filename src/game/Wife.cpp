@@ -65,7 +65,7 @@ void CGWife::UpdateWife()
     CModelInstance& instance = *body->instance;
     const int slot = instance.currentClip;
     if (slot == WIFE_STILL) {
-        if (frameNumber % 20 == 0 && GameRand() % 6 == 0)
+        if (frameClock.frameNumber % 20 == 0 && GameRand() % 6 == 0)
             instance.PlayClip(2 * board.levelElapsed < board.levelTimeout ? WIFE_FIDGET_EARLY : WIFE_FIDGET_LATE);
         return;
     }

@@ -15,7 +15,7 @@ void EnumerateDisplayModes()
 {
     if (!d3d && !(d3d = Direct3DCreate8(D3D_SDK_VERSION)))
         return;
-    displayModes.clear();
+    renderDisplay.displayModes.clear();
     const UINT count = d3d->GetAdapterModeCount(D3DADAPTER_DEFAULT);
     if (count == 0)
         return;
@@ -38,6 +38,6 @@ void EnumerateDisplayModes()
         if (FAILED(d3d->EnumAdapterModes(D3DADAPTER_DEFAULT, i, &mode)) || mode.Format != accepted)
             continue;
         if (IsOfferedSize(mode.Width, mode.Height) && (mode.RefreshRate == 0 || mode.RefreshRate >= 60))
-            displayModes.push_back(mode);
+            renderDisplay.displayModes.push_back(mode);
     }
 }

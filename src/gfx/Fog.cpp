@@ -16,9 +16,9 @@ DWORD FloatBits(float value)
 
 void SetFog(float start, float end, D3DCOLOR colour)
 {
-    fogStart = start;
-    fogEnd = end;
-    fogColor = colour;
+    renderView.fogStart = start;
+    renderView.fogEnd = end;
+    renderView.fogColor = colour;
     if (!device)
         return;
     device->SetRenderState(D3DRS_FOGCOLOR, colour);
@@ -30,4 +30,4 @@ void SetFog(float start, float end, D3DCOLOR colour)
     device->SetRenderState(D3DRS_RANGEFOGENABLE, FALSE);
 }
 
-void RestoreFog() { SetFog(fogStart, fogEnd, fogColor); }
+void RestoreFog() { SetFog(renderView.fogStart, renderView.fogEnd, renderView.fogColor); }

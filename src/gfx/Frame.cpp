@@ -8,23 +8,23 @@ namespace {
 void AdvanceFrameClock()
 {
     const std::uint64_t now = timeGetTime();
-    frameTime = static_cast<std::int64_t>(now - lastFrameTick);
-    lastFrameTick = now;
-    ++frameNumber;
-    ++frameWindowCount;
-    if (now - frameWindowStart >= 1000) {
-        frameWindowStart = now;
-        framesPerSecond = frameWindowCount;
-        frameWindowCount = 0;
+    frameClock.frameTime = static_cast<std::int64_t>(now - frameClock.lastFrameTick);
+    frameClock.lastFrameTick = now;
+    ++frameClock.frameNumber;
+    ++frameClock.frameWindowCount;
+    if (now - frameClock.frameWindowStart >= 1000) {
+        frameClock.frameWindowStart = now;
+        frameClock.framesPerSecond = frameClock.frameWindowCount;
+        frameClock.frameWindowCount = 0;
     }
 }
 
 void SetCamera()
 {
     D3DXVECTOR3 up(0.0f, 1.0f, 0.0f);
-    D3DXMatrixLookAtLH(&viewMatrix, &cameraEye, &cameraTarget, &up);
+    D3DXMatrixLookAtLH(&viewMatrix, &renderView.cameraEye, &renderView.cameraTarget, &up);
     device->SetTransform(D3DTS_VIEW, &viewMatrix);
-    const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    const float aspect = static_cast<float>(renderDisplay.screenWidth) / static_cast<float>(renderDisplay.screenHeight);
     D3DXMatrixPerspectiveFovLH(&projectionMatrix, 0.8975979f, aspect, 20.0f, 5000.0f);
     device->SetTransform(D3DTS_PROJECTION, &projectionMatrix);
 }
@@ -60,7 +60,7 @@ bool BeginFrame()
     ClearFrameLists();
     if (FAILED(device->BeginScene()))
         return false;
-    if (FAILED(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, clearColor, 1.0f, 0))) {
+    if (FAILED(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, renderView.clearColor, 1.0f, 0))) {
         // The frame is skipped, but the scene must not stay open for the next.
         device->EndScene();
         return false;
@@ -77,9 +77,9 @@ bool EndScene() { return SUCCEEDED(device->EndScene()); }
 
 bool PresentFrame()
 {
-    mouseMoved = 0;
+    windowInput.mouseMoved = 0;
     const HRESULT result = device->Present(nullptr, nullptr, nullptr, nullptr);
     if (result == D3DERR_DEVICELOST)
-        renderStatus |= RS_DEVICE_LOST;
+        renderDisplay.renderStatus |= RS_DEVICE_LOST;
     return SUCCEEDED(result);
 }

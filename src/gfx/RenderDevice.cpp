@@ -30,20 +30,20 @@ void SetDefaultState()
 
 void FillPresentParameters(const D3DDISPLAYMODE& mode, D3DFORMAT depthFormat)
 {
-    presentParameters = D3DPRESENT_PARAMETERS{};
-    presentParameters.BackBufferWidth = static_cast<UINT>(screenWidth);
-    presentParameters.BackBufferHeight = static_cast<UINT>(screenHeight);
-    presentParameters.BackBufferFormat = mode.Format;
-    presentParameters.BackBufferCount = 1;
-    presentParameters.MultiSampleType = D3DMULTISAMPLE_NONE;
-    presentParameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    presentParameters.hDeviceWindow = mainWindow;
-    presentParameters.Windowed = fullScreen == 0;
-    presentParameters.EnableAutoDepthStencil = TRUE;
-    presentParameters.AutoDepthStencilFormat = depthFormat;
-    presentParameters.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
-    presentParameters.FullScreen_RefreshRateInHz = fullScreen ? mode.RefreshRate : 0;
-    presentParameters.FullScreen_PresentationInterval = D3DPRESENT_INTERVAL_DEFAULT;
+    renderDisplay.presentParameters = D3DPRESENT_PARAMETERS{};
+    renderDisplay.presentParameters.BackBufferWidth = static_cast<UINT>(renderDisplay.screenWidth);
+    renderDisplay.presentParameters.BackBufferHeight = static_cast<UINT>(renderDisplay.screenHeight);
+    renderDisplay.presentParameters.BackBufferFormat = mode.Format;
+    renderDisplay.presentParameters.BackBufferCount = 1;
+    renderDisplay.presentParameters.MultiSampleType = D3DMULTISAMPLE_NONE;
+    renderDisplay.presentParameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    renderDisplay.presentParameters.hDeviceWindow = mainWindow;
+    renderDisplay.presentParameters.Windowed = renderDisplay.fullScreen == 0;
+    renderDisplay.presentParameters.EnableAutoDepthStencil = TRUE;
+    renderDisplay.presentParameters.AutoDepthStencilFormat = depthFormat;
+    renderDisplay.presentParameters.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
+    renderDisplay.presentParameters.FullScreen_RefreshRateInHz = renderDisplay.fullScreen ? mode.RefreshRate : 0;
+    renderDisplay.presentParameters.FullScreen_PresentationInterval = D3DPRESENT_INTERVAL_DEFAULT;
 }
 
 // Hardware vertex processing before software, 24-bit depth before 16-bit.
@@ -62,7 +62,7 @@ bool CreateDeviceWithFallbacks(const D3DDISPLAYMODE& mode)
     for (const Attempt& attempt : attempts) {
         FillPresentParameters(mode, attempt.depth);
         if (SUCCEEDED(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, mainWindow, attempt.behaviour,
-                                        &presentParameters, &device)))
+                                        &renderDisplay.presentParameters, &device)))
             return true;
     }
     device = nullptr;
@@ -78,11 +78,12 @@ bool CreateRenderDevice(HWND window, std::int32_t modeIndex)
         return false;
 
     D3DDISPLAYMODE mode{};
-    if (fullScreen && modeIndex >= 0 && modeIndex < static_cast<std::int32_t>(displayModes.size()))
-        mode = displayModes[modeIndex];
+    if (renderDisplay.fullScreen && modeIndex >= 0 &&
+        modeIndex < static_cast<std::int32_t>(renderDisplay.displayModes.size()))
+        mode = renderDisplay.displayModes[modeIndex];
     else if (FAILED(d3d->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)))
         return false;
-    currentModeIndex = modeIndex;
+    renderDisplay.currentModeIndex = modeIndex;
 
     if (!CreateDeviceWithFallbacks(mode)) {
         d3d->Release();
@@ -95,7 +96,7 @@ bool CreateRenderDevice(HWND window, std::int32_t modeIndex)
         startDirectory[0] = '\0';
     OpenRenderArchives();
     SetTextureHost({&device, startDirectory, &ReportRenderError});
-    renderStatus |= RS_DEVICE_READY;
+    renderDisplay.renderStatus |= RS_DEVICE_READY;
     return true;
 }
 
@@ -103,41 +104,41 @@ bool RestoreLostDevice(HWND)
 {
     const HRESULT cooperative = device ? device->TestCooperativeLevel() : D3DERR_INVALIDCALL;
     if (SUCCEEDED(cooperative)) {
-        renderStatus &= ~RS_DEVICE_LOST;
+        renderDisplay.renderStatus &= ~RS_DEVICE_LOST;
         return true;
     }
     if (cooperative == D3DERR_DEVICELOST) {
         Sleep(100);
         return false;
     }
-    if (FAILED(device->Reset(&presentParameters)))
+    if (FAILED(device->Reset(&renderDisplay.presentParameters)))
         return false;
     SetDefaultState();
     RestoreFog();
     currentVertexBuffer = nullptr;
-    renderStatus &= ~RS_DEVICE_LOST;
+    renderDisplay.renderStatus &= ~RS_DEVICE_LOST;
     return true;
 }
 
 bool ChangeDisplayMode(std::int32_t modeIndex)
 {
-    if (modeIndex == currentModeIndex) {
-        renderStatus &= ~RS_MODE_CHANGE;
+    if (modeIndex == renderDisplay.currentModeIndex) {
+        renderDisplay.renderStatus &= ~RS_MODE_CHANGE;
         return true;
     }
-    if (modeIndex < 0 || modeIndex >= static_cast<std::int32_t>(displayModes.size())) {
+    if (modeIndex < 0 || modeIndex >= static_cast<std::int32_t>(renderDisplay.displayModes.size())) {
         ReportRenderError(1, "changing to a display mode that is not listed");
         return false;
     }
-    const D3DDISPLAYMODE mode = displayModes[modeIndex];
+    const D3DDISPLAYMODE mode = renderDisplay.displayModes[modeIndex];
     if (device) {
         device->Release();
         device = nullptr;
     }
     Sleep(200);
-    screenWidth = static_cast<std::int32_t>(mode.Width);
-    screenHeight = static_cast<std::int32_t>(mode.Height);
-    SetBackBufferSize(mainWindow, screenWidth, screenHeight);
+    renderDisplay.screenWidth = static_cast<std::int32_t>(mode.Width);
+    renderDisplay.screenHeight = static_cast<std::int32_t>(mode.Height);
+    SetBackBufferSize(mainWindow, renderDisplay.screenWidth, renderDisplay.screenHeight);
     ShowWindow(mainWindow);
     Sleep(200);
     if (!CreateRenderDevice(mainWindow, modeIndex)) {
@@ -145,7 +146,7 @@ bool ChangeDisplayMode(std::int32_t modeIndex)
         return false;
     }
     RestoreFog();
-    renderStatus &= ~RS_MODE_CHANGE;
+    renderDisplay.renderStatus &= ~RS_MODE_CHANGE;
     return true;
 }
 
@@ -165,7 +166,7 @@ void DestroyRenderDevice()
         d3d = nullptr;
     }
     currentVertexBuffer = nullptr;
-    renderStatus = 0;
+    renderDisplay.renderStatus = 0;
     mainWindow = nullptr;
 }
 

@@ -50,25 +50,25 @@ const char* RenderErrorName(std::uint32_t code)
 
 void ReportRenderError(std::uint32_t code)
 {
-    renderErrorCode = code;
-    renderStatus |= RS_FATAL;
+    renderDisplay.renderErrorCode = code;
+    renderDisplay.renderStatus |= RS_FATAL;
 }
 
 void ReportRenderError(std::uint32_t code, const char* what)
 {
     // The first failure is the one to report; later ones follow from it.
-    if (!(renderStatus & RS_FATAL)) {
-        renderErrorWhat = what ? what : "";
-        Log(LogLevel::Error, "graphics", "%s failed (%s, code 0x%08X)", renderErrorWhat.c_str(), RenderErrorName(code),
-            code);
+    if (!(renderDisplay.renderStatus & RS_FATAL)) {
+        renderDisplay.renderErrorWhat = what ? what : "";
+        Log(LogLevel::Error, "graphics", "%s failed (%s, code 0x%08X)", renderDisplay.renderErrorWhat.c_str(),
+            RenderErrorName(code), code);
     }
     ReportRenderError(code);
 }
 
 void ShowRenderErrorBox()
 {
-    std::string text = std::string("Direct3D Error ") + RenderErrorName(renderErrorCode) + "\n";
-    if (!renderErrorWhat.empty())
-        text += "Failed: " + renderErrorWhat + "\n";
+    std::string text = std::string("Direct3D Error ") + RenderErrorName(renderDisplay.renderErrorCode) + "\n";
+    if (!renderDisplay.renderErrorWhat.empty())
+        text += "Failed: " + renderDisplay.renderErrorWhat + "\n";
     MessageBox(nullptr, text.c_str(), "Error!", MB_OK);
 }

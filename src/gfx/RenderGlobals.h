@@ -77,32 +77,7 @@ extern RenderView renderView;
 extern WindowInput windowInput;
 
 // The fields under the names the rest of the game uses.
-extern std::vector<D3DDISPLAYMODE>& displayModes;
-extern std::int32_t& currentModeIndex;
-extern std::int32_t& fullScreen;
-extern std::int32_t& screenWidth;
-extern std::int32_t& screenHeight;
-extern D3DPRESENT_PARAMETERS& presentParameters;
-extern std::uint32_t& renderStatus;
-extern std::uint32_t& renderErrorCode;
-extern std::string& renderErrorWhat;
 extern char (&startDirectory)[512];
-extern std::uint64_t& lastFrameTick;
-extern std::int64_t& frameTime;
-extern std::uint64_t& frameNumber;
-extern std::int32_t& framesPerSecond;
-extern std::uint64_t& frameWindowStart;
-extern std::int32_t& frameWindowCount;
-extern D3DCOLOR& clearColor;
-extern D3DXVECTOR3& cameraEye;
-extern D3DXVECTOR3& cameraTarget;
-extern float& fogStart;
-extern float& fogEnd;
-extern D3DCOLOR& fogColor;
-extern std::int32_t& mouseX;
-extern std::int32_t& mouseY;
-extern std::int32_t& mouseMoved;
-extern std::int32_t& appPaused;
 
 // The display, frame clock, view and window input back to their start
 // values (tests); the device and its matrices stay.

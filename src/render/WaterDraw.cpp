@@ -41,7 +41,7 @@ void DrawWater()
 {
     if (!waterObject || !waterObject->instance || !waterObject->instance->model)
         return;
-    SetStageTexture(0, waterTextures[static_cast<std::size_t>(WaterPictureIndex(lastFrameTick))].get());
+    SetStageTexture(0, waterTextures[static_cast<std::size_t>(WaterPictureIndex(frameClock.lastFrameTick))].get());
     SetWaterStates();
     // Straight from the plane's buffers, at the plane's own placement.
     CModelInstance& instance = *waterObject->instance;

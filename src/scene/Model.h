@@ -109,8 +109,6 @@ struct ModelHitTest {
     float modelHitDistance = FLT_MAX;
 };
 extern ModelHitTest modelHitTest;
-extern int& modelHitFlag;
-extern float& modelHitDistance;
 void ResetHitTest();
 
 // Around a device reset: every model of modelMap in key order. Restoring

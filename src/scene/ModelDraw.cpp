@@ -9,8 +9,6 @@
 #include <cstring>
 
 ModelHitTest modelHitTest;
-int& modelHitFlag = modelHitTest.modelHitFlag;
-float& modelHitDistance = modelHitTest.modelHitDistance;
 
 void ResetHitTest() { modelHitTest = ModelHitTest{}; }
 
@@ -118,7 +116,7 @@ void CModel::DrawShadow(int) {}
 int CModel::HitTest(int frame, const D3DXVECTOR3& rayDirection, const D3DXVECTOR3& rayOrigin)
 {
     if (frames.empty() || !mesh)
-        return modelHitFlag;
+        return modelHitTest.modelHitFlag;
     PlaceAt(frame);
     const std::vector<MeshVertex>& vertices = mesh->vertices;
     const std::size_t cornerCount = static_cast<std::size_t>(faceCount) * 3;
@@ -127,18 +125,18 @@ int CModel::HitTest(int frame, const D3DXVECTOR3& rayDirection, const D3DXVECTOR
         for (int c = 0; c < 3; ++c) {
             const std::uint16_t index = mesh->indices[i + c];
             if (index >= vertices.size())
-                return modelHitFlag;
+                return modelHitTest.modelHitFlag;
             const MeshVertex& v = vertices[index];
             corners[c] = Transformed(D3DXVECTOR3(v.x, v.y, v.z) * scale, world);
         }
         float u, v, distance;
         if (D3DXIntersectTri(&corners[0], &corners[1], &corners[2], &rayOrigin, &rayDirection, &u, &v, &distance) &&
-            distance < modelHitDistance) {
-            modelHitFlag = 1;
-            modelHitDistance = distance;
+            distance < modelHitTest.modelHitDistance) {
+            modelHitTest.modelHitFlag = 1;
+            modelHitTest.modelHitDistance = distance;
         }
     }
     for (auto& child : children)
         child->HitTest(frame, rayDirection, rayOrigin);
-    return modelHitFlag;
+    return modelHitTest.modelHitFlag;
 }

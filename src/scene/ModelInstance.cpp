@@ -85,7 +85,7 @@ void CModelInstance::SetFrame(float frame)
 
 int CModelInstance::AdvanceTime()
 {
-    time = static_cast<float>(time + static_cast<double>(frameTime) * framesPerMillisecond);
+    time = static_cast<float>(time + static_cast<double>(frameClock.frameTime) * framesPerMillisecond);
     const int lastFrame = CurrentClip().lastFrame;
     if (static_cast<float>(lastFrame) < time) {
         time = static_cast<float>(lastFrame);
@@ -195,7 +195,7 @@ int CModelInstance::DrawLooping()
         device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
         device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
     }
-    int frame = NearestFrame(static_cast<double>(lastFrameTick) * framesPerMillisecond);
+    int frame = NearestFrame(static_cast<double>(frameClock.lastFrameTick) * framesPerMillisecond);
     const AnimationClip& clip = CurrentClip();
     const long long span = static_cast<long long>(clip.lastFrame) - clip.firstFrame;
     if (span != 0)
@@ -208,7 +208,7 @@ int CModelInstance::DrawLooping()
 
 int CModelInstance::HitTest(const D3DXVECTOR3& rayDirection, const D3DXVECTOR3& rayOrigin)
 {
-    modelHitFlag = 0;
+    modelHitTest.modelHitFlag = 0;
     if (!model)
         return 0;
     model->instanceWorld = world;

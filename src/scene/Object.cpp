@@ -13,10 +13,10 @@ CGObject::~CGObject() { CGObject::Release(); }
 
 int CGObject::HitTest(const D3DXVECTOR3& rayDirection, const D3DXVECTOR3& rayOrigin)
 {
-    modelHitFlag = 0;
+    modelHitTest.modelHitFlag = 0;
     if (instance)
         instance->HitTest(rayDirection, rayOrigin);
-    return modelHitFlag;
+    return modelHitTest.modelHitFlag;
 }
 
 bool CGObject::Load(std::string_view definitionName)
@@ -55,9 +55,9 @@ void CGObject::Release() { instance.reset(); }
 
 bool CGObject::Submit()
 {
-    if (!instance || submittedFrame == frameNumber)
+    if (!instance || submittedFrame == frameClock.frameNumber)
         return false;
-    submittedFrame = frameNumber;
+    submittedFrame = frameClock.frameNumber;
     Update();
     const CGTexture* texture = instance->CurrentTexture();
     if (texture && texture->transparent)

@@ -1,10 +1,6 @@
 #include "state/GameState.h"
 
 GameFlowState gameFlow;
-std::int32_t& gameState = gameFlow.gameState;
-std::int32_t& inLevel = gameFlow.inLevel;
-std::int32_t& cursorVisible = gameFlow.cursorVisible;
-std::int32_t& minimapVisible = gameFlow.minimapVisible;
 
 namespace {
 
@@ -20,7 +16,7 @@ void SetGameState(std::int32_t state)
 {
     if (gameStateHost.enterState)
         gameStateHost.enterState(state);
-    gameState = state;
+    gameFlow.gameState = state;
 }
 
 void ResetGameFlow() { gameFlow = GameFlowState{}; }

@@ -31,10 +31,6 @@ struct GameFlowState {
 extern GameFlowState gameFlow;
 
 // The fields under the names the rest of the game uses.
-extern std::int32_t& gameState;
-extern std::int32_t& inLevel;
-extern std::int32_t& cursorVisible;
-extern std::int32_t& minimapVisible;
 
 // What the state switch and the save files hand up to the layers above. The
 // shell registers these once at start-up; until then a state change only

@@ -19,13 +19,3 @@ struct LevelCounters {
 extern LevelCounters levelCounters;
 
 // The fields under the names the rest of the game uses.
-extern std::int32_t& levelNumber;
-extern std::int32_t& firstLevel;
-extern std::int32_t& score;
-extern std::int32_t& livesCarried;
-extern std::int32_t& livesAtLevelStart;
-extern std::int32_t& killedEnemies;
-extern std::int32_t& largeDiamonds;
-extern std::int64_t& gameClock;
-extern std::int32_t& levelEndTime;
-extern std::uint64_t& extraLifeTime;

@@ -57,7 +57,7 @@ ProfileRecords CurrentRecords()
 {
     ProfileRecords records;
     std::copy(std::begin(profiles), std::end(profiles), records.profiles);
-    records.currentUser = currentUser;
+    records.currentUser = profileState.currentUser;
     return records;
 }
 
@@ -66,7 +66,7 @@ std::string ProfileBytes()
     std::string bytes;
     for (const UserProfile& profile : profiles)
         AppendRecord(bytes, profile);
-    AppendLittleEndian(bytes, currentUser);
+    AppendLittleEndian(bytes, profileState.currentUser);
     return bytes;
 }
 
@@ -74,7 +74,6 @@ std::string ProfileBytes()
 
 ProfileState profileState;
 UserProfile (&profiles)[kProfileCount] = profileState.profiles;
-std::int32_t& currentUser = profileState.currentUser;
 
 bool IsNameEmpty(const std::int32_t (&nameCodes)[kNameLength])
 {
@@ -104,7 +103,7 @@ void ReadProfileFile(FILE* file)
     std::int32_t current = -1;
     if (complete && ReadLittleEndian(file, current)) {
         const bool valid = current >= 0 && current < kProfileCount;
-        currentUser = valid ? current : -1;
+        profileState.currentUser = valid ? current : -1;
         if (CurrentGameStateHost().profilesRead)
             CurrentGameStateHost().profilesRead(valid);
     }
@@ -124,7 +123,7 @@ void ReadProfiles()
 
 bool WriteProfiles(SaveMode mode)
 {
-    if (currentUser < 0 || currentUser >= kProfileCount)
+    if (profileState.currentUser < 0 || profileState.currentUser >= kProfileCount)
         return true;
     return WriteSaveFile(kProfilesFile, RecordsOf(CurrentRecords()), ProfileBytes, mode);
 }
@@ -147,13 +146,15 @@ void DeleteProfile(int slot)
     if (slot < 0 || slot >= kProfileCount)
         return;
     profiles[slot] = UserProfile{};
-    if (currentUser == slot)
-        currentUser = -1;
+    if (profileState.currentUser == slot)
+        profileState.currentUser = -1;
 }
 
-void SelectProfile(int slot) { currentUser = slot; }
+void SelectProfile(int slot) { profileState.currentUser = slot; }
 
 UserProfile* CurrentProfile()
 {
-    return currentUser >= 0 && currentUser < kProfileCount ? &profiles[currentUser] : nullptr;
+    return profileState.currentUser >= 0 && profileState.currentUser < kProfileCount
+               ? &profiles[profileState.currentUser]
+               : nullptr;
 }

@@ -32,7 +32,6 @@ extern ProfileState profileState;
 
 // The fields under the names the rest of the game uses.
 extern UserProfile (&profiles)[kProfileCount];
-extern std::int32_t& currentUser;
 
 bool IsNameEmpty(const std::int32_t (&nameCodes)[kNameLength]);
 

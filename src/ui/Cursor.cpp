@@ -12,8 +12,8 @@ void CGCursor::Layout(std::int32_t size)
 
 void CGCursor::Draw()
 {
-    if (mouseMoved)
-        picture.MoveTo(mouseX, mouseY);
-    if (cursorVisible)
+    if (windowInput.mouseMoved)
+        picture.MoveTo(windowInput.mouseX, windowInput.mouseY);
+    if (gameFlow.cursorVisible)
         picture.Draw(texture);
 }

@@ -12,8 +12,8 @@
 
 void CGDificultyLevel::Layout()
 {
-    const std::int32_t w = screenWidth;
-    const std::int32_t h = screenHeight;
+    const std::int32_t w = renderDisplay.screenWidth;
+    const std::int32_t h = renderDisplay.screenHeight;
     strip.Obtain("DIFLEVEL.DDS", "DIFLEVEL2.DDS");
     strip.normal.SetTransparent();
     strip.highlighted.SetTransparent();

@@ -7,8 +7,8 @@
 
 void CGEnterUserName::Layout()
 {
-    const std::int32_t w = screenWidth;
-    const std::int32_t h = screenHeight;
+    const std::int32_t w = renderDisplay.screenWidth;
+    const std::int32_t h = renderDisplay.screenHeight;
     const std::int32_t d = 640 * w / 1024;
     const std::int32_t s = 72 * w / 1024;
     const std::int32_t a = w / 2 - 7 * d / 10;

@@ -8,8 +8,8 @@
 
 void CGGameMenu::Layout()
 {
-    const std::int32_t w = screenWidth;
-    const std::int32_t h = screenHeight;
+    const std::int32_t w = renderDisplay.screenWidth;
+    const std::int32_t h = renderDisplay.screenHeight;
     const std::int32_t b = 512 * w / 1024;
     strip.Obtain("GAMEMENU.DDS", "GAMEMENU2.DDS");
     for (int i = 0; i < ENTRY_COUNT; ++i) {
@@ -51,7 +51,7 @@ void CGGameMenu::Click()
 {
     if (confirmState != ANSWER_NONE) {
         // A click outside both answers does nothing at all.
-        const QuestionAnswer answer = question.AnswerAt(mouseX, mouseY);
+        const QuestionAnswer answer = question.AnswerAt(windowInput.mouseX, windowInput.mouseY);
         if (answer == ANSWER_NONE)
             return;
         confirmState = answer;

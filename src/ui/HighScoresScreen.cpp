@@ -8,8 +8,8 @@
 
 void CGHighScores::Layout(std::int32_t x0, std::int32_t y0)
 {
-    const std::int32_t w = screenWidth;
-    const std::int32_t h = screenHeight;
+    const std::int32_t w = renderDisplay.screenWidth;
+    const std::int32_t h = renderDisplay.screenHeight;
     const std::int32_t e = 512 * w / 1024;
     const std::int32_t left = (w - e) / 2;
     const std::int32_t top = h / 10;

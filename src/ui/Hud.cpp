@@ -45,7 +45,7 @@ void DrawBonusClock(int thresholds)
 {
     if (theHero->bonusStart <= 0)
         return;
-    const float gone = BonusTimeGone(gameClock, theHero->bonusStart);
+    const float gone = BonusTimeGone(levelCounters.gameClock, theHero->bonusStart);
     hud.bonusClock.Draw(hudTextures.bonusClockFaces[ClockFace(gone, thresholds)]);
 }
 
@@ -58,7 +58,7 @@ void DrawBonusIcon(int icon)
 void DrawHeroAndLives(bool steady)
 {
     hud.heroIcon.Draw(hudTextures.heroPortrait);
-    if (steady || LivesNumberShows(lastFrameTick, extraLifeTime))
+    if (steady || LivesNumberShows(frameClock.lastFrameTick, levelCounters.extraLifeTime))
         hud.livesNumber.DrawLeft(theHero->lives, 0);
 }
 
@@ -67,7 +67,7 @@ void DrawFishRow()
     const FishRowShown row = FishRowFor(board.fishesToTake, board.fishDelivered, theHero->fishCarried,
                                         theHero->marlinsCarried);
     for (int i = 0; i < row.end; ++i)
-        if (FishIconShows(i, row, gameClock))
+        if (FishIconShows(i, row, levelCounters.gameClock))
             hud.fishRow[i].Draw(hudTextures.fishIcons[FishPicture(i)]);
 }
 
@@ -76,7 +76,7 @@ void DrawFishRow()
 void DrawPlayScene()
 {
     RunPlayWorld();
-    if (minimapVisible)
+    if (gameFlow.minimapVisible)
         DrawMinimap();
     DrawLevelClock();
     if (WarningSoundWanted())
@@ -84,7 +84,7 @@ void DrawPlayScene()
     if (!theHero)
         return;
     DrawBonusClock(10);
-    if (theHero->bonusStart > 0 && HudBlinkShows(lastFrameTick))
+    if (theHero->bonusStart > 0 && HudBlinkShows(frameClock.lastFrameTick))
         DrawBonusIcon(PlayBonusIcon(theHero->moveDuration, theHero->bonusFlags));
     DrawHeroAndLives(false);
     DrawFishRow();
@@ -94,9 +94,9 @@ void DrawScriptedScene()
 {
     RunPlayWorld();
     hud.menuGround.Draw(hudTextures.letterbox);
-    const bool intro = gameState == GS_LEVEL_INTRO;
+    const bool intro = gameFlow.gameState == GS_LEVEL_INTRO;
     const int kind = board.demoBonusKind;
-    if (intro || (kind > 0 && gameClock % 1000 < 800)) {
+    if (intro || (kind > 0 && levelCounters.gameClock % 1000 < 800)) {
         hud.powerUpPanels[0].Draw(hudTextures.powerUps);
         if (kind > 0 && kind < kPowerUpPanels)
             hud.powerUpPanels[kind].Draw(hudTextures.powerUps);
@@ -106,7 +106,7 @@ void DrawScriptedScene()
     DrawLevelClock();
     if (!theHero)
         return;
-    if (intro || HudBlinkShows(lastFrameTick))
+    if (intro || HudBlinkShows(frameClock.lastFrameTick))
         DrawBonusIcon(ScriptedBonusIcon(theHero->moveDuration, theHero->bonusFlags));
     DrawHeroAndLives(intro);
 }

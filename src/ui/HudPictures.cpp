@@ -98,7 +98,7 @@ void ShareCaption(const char* name)
 
 void LayoutHud()
 {
-    const HudLayout layout = ComputeHudLayout(screenWidth, screenHeight);
+    const HudLayout layout = ComputeHudLayout(renderDisplay.screenWidth, renderDisplay.screenHeight);
     HudTextures& t = hudTextures;
 
     LoadFaces(t.levelClockFaces);

@@ -24,28 +24,28 @@ constexpr std::uint64_t kStepPause = 1000;
 // Points counted up per second and difficulty step.
 constexpr std::int64_t kCountUpPerSecond = 200;
 
-bool LastLevel() { return levelNumber + 1 > kLastLevel; }
+bool LastLevel() { return levelCounters.levelNumber + 1 > kLastLevel; }
 bool Won() { return theHero && theHero->lives > 0; }
 
 void NextStep()
 {
     ++tallyStep;
-    tallyStepTime = lastFrameTick;
+    tallyStepTime = frameClock.lastFrameTick;
 }
 
-bool StepHasStood() { return lastFrameTick - tallyStepTime > kStepPause; }
+bool StepHasStood() { return frameClock.lastFrameTick - tallyStepTime > kStepPause; }
 
 void DrawPrompt()
 {
-    if (PromptBlinkShows(lastFrameTick))
+    if (PromptBlinkShows(frameClock.lastFrameTick))
         hud.promptPicture.Draw(hudTextures.score);
 }
 
 // The frozen board, or after the last board the final picture.
 void DrawBehind(bool lastLevelWon)
 {
-    const std::int64_t savedFrameTime = frameTime;
-    frameTime = 0;
+    const std::int64_t savedFrameTime = frameClock.frameTime;
+    frameClock.frameTime = 0;
     if (lastLevelWon) {
         if (!finalSplash.HasTexture())
             finalSplash.Load("C1.JPG", "C2.JPG");
@@ -53,12 +53,13 @@ void DrawBehind(bool lastLevelWon)
     } else {
         DrawPlayScene();
     }
-    frameTime = savedFrameTime;
+    frameClock.frameTime = savedFrameTime;
 }
 
 void DrawFigures(int stages)
 {
-    const std::int32_t figures[kTallyStages] = {timeBonus, killedEnemies, largeDiamonds};
+    const std::int32_t figures[kTallyStages] = {levelTally.timeBonus, levelCounters.killedEnemies,
+                                                levelCounters.largeDiamonds};
     for (int k = 0; k < stages && k < kTallyStages; ++k) {
         hud.tallyFigures[k].DrawLeft(figures[k]);
         hud.tallyLabels[k].Draw(hudTextures.score);
@@ -68,20 +69,22 @@ void DrawFigures(int stages)
 void CountUp()
 {
     const std::int64_t factor = CurrentDifficulty() + 1;
-    const std::int64_t counted = static_cast<std::int64_t>(score) + factor * frameTime * kCountUpPerSecond / 1000;
-    score = static_cast<std::int32_t>(std::min<std::int64_t>(counted, std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t counted = static_cast<std::int64_t>(levelCounters.score) +
+                                 factor * frameClock.frameTime * kCountUpPerSecond / 1000;
+    levelCounters.score = static_cast<std::int32_t>(
+        std::min<std::int64_t>(counted, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t StageTarget(std::int32_t step)
 {
     switch (step) {
-    case TALLY_TIME: return tallyAfterTime;
-    case TALLY_ENEMIES: return tallyAfterEnemies;
-    default: return tallyAfterDiamonds;
+    case TALLY_TIME: return levelTally.tallyAfterTime;
+    case TALLY_ENEMIES: return levelTally.tallyAfterEnemies;
+    default: return levelTally.tallyAfterDiamonds;
     }
 }
 
-void ShowScore() { hud.tallyDisplay.DrawPadded(score); }
+void ShowScore() { hud.tallyDisplay.DrawPadded(levelCounters.score); }
 
 // Game over, or the last board won: the score may earn a place, the
 // profile starts afresh, and the menus take over.
@@ -89,9 +92,9 @@ void EndGame(bool lastLevelWon)
 {
     UserProfile* profile = CurrentProfile();
     bool entered = false;
-    if (HighScoreRank(score) < kHighScoresShown) {
+    if (HighScoreRank(levelCounters.score) < kHighScoresShown) {
         static const std::int32_t kNoName[kNameLength] = {};
-        AddHighScore(profile ? profile->nameCodes : kNoName, score);
+        AddHighScore(profile ? profile->nameCodes : kNoName, levelCounters.score);
         entered = true;
     }
     EndLevel();
@@ -115,7 +118,7 @@ void EndGame(bool lastLevelWon)
 void Leave(bool won, bool lastLevel)
 {
     if (won && !lastLevel) {
-        ++levelNumber;
+        ++levelCounters.levelNumber;
         SetGameState(GS_LEVEL_INTRO);
         return;
     }
@@ -128,7 +131,7 @@ void EnterLevelEnd()
 {
     StopWarningSound();
     tallyStep = TALLY_WAIT;
-    tallyStepTime = lastFrameTick;
+    tallyStepTime = frameClock.lastFrameTick;
 }
 
 void UpdateLevelEnd()
@@ -164,8 +167,8 @@ void UpdateLevelEnd()
     if (tallyStep <= TALLY_DIAMONDS) {
         DrawFigures(tallyStep);
         const std::int32_t target = StageTarget(tallyStep);
-        if (score >= target) {
-            score = target;
+        if (levelCounters.score >= target) {
+            levelCounters.score = target;
             if (StepHasStood())
                 NextStep();
         }
@@ -175,14 +178,14 @@ void UpdateLevelEnd()
     }
 
     DrawFigures(kTallyStages);
-    if (score < tallyAfterDiamonds)
+    if (levelCounters.score < levelTally.tallyAfterDiamonds)
         return;
-    score = tallyAfterDiamonds;
+    levelCounters.score = levelTally.tallyAfterDiamonds;
     ShowScore();
     if (tallyStep == TALLY_SETTLE) {
         tallyStep = TALLY_DONE;
         if (won)
-            livesCarried = theHero->lives;
+            levelCounters.livesCarried = theHero->lives;
     }
     DrawPrompt();
     if (tallyStep == TALLY_LEAVE)
@@ -199,7 +202,7 @@ void LevelEndSpace()
     case TALLY_DIAMONDS:
         // The count-up is skipped.
         tallyStep = TALLY_DIAMONDS;
-        score = tallyAfterDiamonds;
+        levelCounters.score = levelTally.tallyAfterDiamonds;
         break;
     case TALLY_DONE: tallyStep = TALLY_LEAVE; break;
     default: break;

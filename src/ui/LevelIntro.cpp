@@ -24,23 +24,23 @@ void UpdateLevelIntro()
     // The board just played stands still behind the caption; before the
     // first board of a game the cut-scene picture does.
     if (!backgroundObjects.empty()) {
-        const std::int64_t savedFrameTime = frameTime;
-        frameTime = 0;
+        const std::int64_t savedFrameTime = frameClock.frameTime;
+        frameClock.frameTime = 0;
         if (board.isScripted)
             DrawScriptedScene();
         else
             DrawPlayScene();
-        frameTime = savedFrameTime;
+        frameClock.frameTime = savedFrameTime;
     } else {
         DrawCutSceneSplash();
     }
     DrawMenuGround();
     hud.introCaption.Draw(IntroCaptionTexture());
-    if (lastFrameTick - levelIntroStart > kIntroLength) {
+    if (frameClock.lastFrameTick - levelIntroStart > kIntroLength) {
         EndLevel();
         // The previous board's bodies, items and enemies make room for the next.
         for (int classId = 1; classId <= 5; ++classId)
             UnloadClass(classId);
-        StartLevel(levelNumber);
+        StartLevel(levelCounters.levelNumber);
     }
 }

@@ -11,8 +11,8 @@ CGMainMenu mainMenu;
 
 void CGMainMenu::Layout()
 {
-    const std::int32_t w = screenWidth;
-    const std::int32_t h = screenHeight;
+    const std::int32_t w = renderDisplay.screenWidth;
+    const std::int32_t h = renderDisplay.screenHeight;
     const std::int32_t b = 512 * w / 1024;
     strip.Obtain("MAINMENU.DDS", "MAINMENU2.DDS");
     selectedEntry = NEW_GAME;

@@ -4,7 +4,7 @@
 
 void CGMap::Layout(std::int32_t x0, std::int32_t y0)
 {
-    const std::int32_t w = screenWidth;
+    const std::int32_t w = renderDisplay.screenWidth;
     const std::int32_t c = 220 * w / 1280;
     framePicture.Create(x0, y0, 0.0f, 0.0f, x0 + c, y0 + c, 0.859375f, 0.859375f, 0xFFFFFFFF, 1.0f);
     const std::int32_t x1 = x0 + 33 * w / 1280;

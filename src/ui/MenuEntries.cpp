@@ -19,7 +19,7 @@ int EntryUnderMouse(const CGAnimatedBackPicture* entries, int first, int last)
 
 void FollowMouse(const CGAnimatedBackPicture* entries, int first, int last, int& selected)
 {
-    if (!mouseMoved)
+    if (!windowInput.mouseMoved)
         return;
     const int hovered = EntryUnderMouse(entries, first, last);
     if (hovered < 0 || hovered == selected)

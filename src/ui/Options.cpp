@@ -27,7 +27,7 @@ constexpr int kDefaultVolumeStep = 8;
 
 void CGOptions::Layout(std::int32_t x0, std::int32_t y0)
 {
-    const std::int32_t w = screenWidth;
+    const std::int32_t w = renderDisplay.screenWidth;
     const std::int32_t d = 512 * w / 1280;
     const std::int32_t r = 102 * w / 1280;
     for (int row = 0; row < kRowCount; ++row) {
@@ -78,7 +78,7 @@ void CGOptions::Release()
     selectedEntry = MODE_ROW;
 }
 
-int CGOptions::ModeCount() const { return static_cast<int>(displayModes.size()); }
+int CGOptions::ModeCount() const { return static_cast<int>(renderDisplay.displayModes.size()); }
 
 void CGOptions::KeepSetupCopy() { savedSetup = displaySetup; }
 
@@ -104,7 +104,7 @@ void CGOptions::SetSoundStep(int step)
 
 void CGOptions::Update()
 {
-    if (!inLevel) {
+    if (!gameFlow.inLevel) {
         DrawCutSceneSplash();
         ShowUserCaption();
     }
@@ -116,7 +116,7 @@ void CGOptions::Update()
     }
     editedMode = std::clamp(editedMode, 0, std::max(ModeCount() - 1, 0));
     if (modeText && editedMode < ModeCount()) {
-        const D3DDISPLAYMODE& mode = displayModes[editedMode];
+        const D3DDISPLAYMODE& mode = renderDisplay.displayModes[editedMode];
         modeText->Draw(static_cast<int>(mode.Width), static_cast<int>(mode.Height), static_cast<int>(mode.RefreshRate));
     }
     detailSlider.Draw();
@@ -162,7 +162,7 @@ void CGOptions::Click()
 {
     for (int row = 0; row < kRowCount; ++row) {
         for (int side = 0; side < 2; ++side) {
-            if (arrowAreas[row][side].Contains(mouseX, mouseY)) {
+            if (arrowAreas[row][side].Contains(windowInput.mouseX, windowInput.mouseY)) {
                 selectedEntry = row;
                 StepRow(row, side == 0 ? -1 : +1);
                 return;
@@ -194,8 +194,8 @@ void CGOptions::Act(int button)
     case OK_BUTTON:
         StoreSetup();
         // The new mode takes effect at the start of the next frame.
-        if (editedMode != currentModeIndex)
-            renderStatus |= RS_MODE_CHANGE;
+        if (editedMode != renderDisplay.currentModeIndex)
+            renderDisplay.renderStatus |= RS_MODE_CHANGE;
         Leave();
         break;
     case DEFAULTS_BUTTON:

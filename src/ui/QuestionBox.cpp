@@ -24,9 +24,9 @@ QuestionAnswer CGQuestionBox::AnswerAt(std::int32_t x, std::int32_t y) const
 
 void CGQuestionBox::FollowMouse(int& confirmState) const
 {
-    if (!mouseMoved)
+    if (!windowInput.mouseMoved)
         return;
-    const QuestionAnswer answer = AnswerAt(mouseX, mouseY);
+    const QuestionAnswer answer = AnswerAt(windowInput.mouseX, windowInput.mouseY);
     if (answer == ANSWER_NONE || answer == confirmState)
         return;
     confirmState = answer;

@@ -8,15 +8,15 @@
 
 void LayoutMinimap()
 {
-    const std::int32_t w = screenWidth;
-    const std::int32_t h = screenHeight;
+    const std::int32_t w = renderDisplay.screenWidth;
+    const std::int32_t h = renderDisplay.screenHeight;
     minimap.Layout(w - 230 * w / 1280, h - 230 * w / 1280);
 }
 
 void LayoutScreenSet()
 {
-    const std::int32_t w = screenWidth;
-    const std::int32_t h = screenHeight;
+    const std::int32_t w = renderDisplay.screenWidth;
+    const std::int32_t h = renderDisplay.screenHeight;
     enterUserName.Layout();
     mainMenu.Layout();
     gameMenu.Layout();

@@ -12,8 +12,8 @@
 
 void CGUsersList::Layout(std::int32_t x0, std::int32_t y0)
 {
-    const std::int32_t w = screenWidth;
-    const std::int32_t h = screenHeight;
+    const std::int32_t w = renderDisplay.screenWidth;
+    const std::int32_t h = renderDisplay.screenHeight;
     const std::int32_t c = 50 * w / 1024;
     for (int i = 0; i < kSlots; ++i) {
         const std::int32_t top = y0 + i * c;
@@ -52,7 +52,7 @@ void CGUsersList::FillFromProfiles()
     }
     // The list is entered from the main menu, which always has a current
     // user; without one the highlight starts on the first slot.
-    selectedSlot = std::clamp(currentUser, 0, kSlots - 1);
+    selectedSlot = std::clamp(profileState.currentUser, 0, kSlots - 1);
     onDeleteIcon = 0;
     editingName = 0;
     confirmState = ANSWER_NONE;
@@ -67,7 +67,7 @@ int CGUsersList::SlotUnderMouse(int& onIcon) const
             onIcon = 1;
             return i;
         }
-        if (nameAreas[i].Contains(mouseX, mouseY)) {
+        if (nameAreas[i].Contains(windowInput.mouseX, windowInput.mouseY)) {
             onIcon = 0;
             return i;
         }
@@ -79,7 +79,7 @@ void CGUsersList::Update()
 {
     DrawCutSceneSplash();
     ShowUserCaption();
-    if (confirmState == ANSWER_NONE && mouseMoved && !editingName) {
+    if (confirmState == ANSWER_NONE && windowInput.mouseMoved && !editingName) {
         int onIcon = 0;
         const int hovered = SlotUnderMouse(onIcon);
         if (hovered >= 0) {
@@ -141,7 +141,7 @@ void CGUsersList::Click()
         return;
     if (confirmState != ANSWER_NONE) {
         // A click outside both answers acts on the highlighted one.
-        const QuestionAnswer answer = question.AnswerAt(mouseX, mouseY);
+        const QuestionAnswer answer = question.AnswerAt(windowInput.mouseX, windowInput.mouseY);
         if (answer != ANSWER_NONE)
             confirmState = answer;
         Answer();
@@ -181,7 +181,7 @@ void CGUsersList::Cancel()
         return;
     if (confirmState != ANSWER_NONE)
         confirmState = ANSWER_NONE;
-    else if (currentUser >= 0)
+    else if (profileState.currentUser >= 0)
         SetGameState(GS_MAIN_MENU);
 }
 

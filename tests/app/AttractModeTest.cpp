@@ -72,8 +72,8 @@ protected:
         profiles[0].score = 1234;
         ReadHighScores();
         AddHighScore(name, 5000);
-        levelNumber = 4;
-        score = 1234;
+        levelCounters.levelNumber = 4;
+        levelCounters.score = 1234;
         ASSERT_TRUE(WriteProfiles());
         ASSERT_TRUE(WriteHighScores());
         ASSERT_TRUE(WriteDisplaySetup());
@@ -162,17 +162,17 @@ TEST_F(AttractModeTest, StartsAfterThirtySecondsUntouchedInTheMainMenu)
     const DWORD idle = IdleUntilDemo(menuSince);
     EXPECT_GE(idle, kIdleBeforeDemo);
     EXPECT_LT(idle, kIdleBeforeDemo + 2 * kFrameMs);
-    EXPECT_EQ(gameState, GS_LEVEL_INTRO);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_INTRO);
 }
 
 TEST_F(AttractModeTest, OtherScreensDoNotCountAsIdleMenuTime)
 {
     mainMenu.Confirm(); // high scores
-    ASSERT_EQ(gameState, GS_HIGH_SCORES);
+    ASSERT_EQ(gameFlow.gameState, GS_HIGH_SCORES);
     FramesFor(kIdleBeforeDemo + 5000);
     EXPECT_FALSE(AttractModeRunning());
     Press(window, VK_ESCAPE);
-    ASSERT_EQ(gameState, GS_MAIN_MENU);
+    ASSERT_EQ(gameFlow.gameState, GS_MAIN_MENU);
     const DWORD back = clock.Milliseconds();
     EXPECT_GE(IdleUntilDemo(back), kIdleBeforeDemo);
 }
@@ -195,7 +195,7 @@ TEST_P(IdleTouch, StartsTheIdleTimeAgain)
     case Touch::Click: WindowProc(window, WM_LBUTTONDOWN, 0, At(2, 2)); break;
     case Touch::MouseMove: WindowProc(window, WM_MOUSEMOVE, 0, At(2, 2)); break;
     }
-    ASSERT_EQ(gameState, GS_MAIN_MENU);
+    ASSERT_EQ(gameFlow.gameState, GS_MAIN_MENU);
     const DWORD idle = IdleUntilDemo(touched);
     EXPECT_GE(idle, kIdleBeforeDemo);
     EXPECT_LT(idle, kIdleBeforeDemo + 2 * kFrameMs);
@@ -217,7 +217,7 @@ TEST_P(EndingTouch, GivesTheMenuBackAndIsUsedUp)
 {
     IdleUntilDemo(menuSince);
     // Into the board, the autoplayer at work.
-    ASSERT_TRUE(RunUntil([] { return gameState == GS_PLAYING; }, 5000));
+    ASSERT_TRUE(RunUntil([] { return gameFlow.gameState == GS_PLAYING; }, 5000));
     FramesFor(3000);
     // The mouse alone does not end it.
     WindowProc(window, WM_MOUSEMOVE, 0, At(300, 300));
@@ -231,15 +231,15 @@ TEST_P(EndingTouch, GivesTheMenuBackAndIsUsedUp)
         WindowProc(window, WM_LBUTTONDOWN, 0, At((entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2));
     }
     EXPECT_FALSE(AttractModeRunning());
-    EXPECT_EQ(gameState, GS_MAIN_MENU);
-    EXPECT_EQ(inLevel, 0);
+    EXPECT_EQ(gameFlow.gameState, GS_MAIN_MENU);
+    EXPECT_EQ(gameFlow.inLevel, 0);
     EXPECT_EQ(theHero, nullptr);
     // The input did nothing in the menu: no entry chosen, none moved to.
     Frame();
-    EXPECT_EQ(gameState, GS_MAIN_MENU);
+    EXPECT_EQ(gameFlow.gameState, GS_MAIN_MENU);
     EXPECT_EQ(mainMenu.selectedEntry, CGMainMenu::HIGH_SCORES);
-    EXPECT_EQ(levelNumber, 4);
-    EXPECT_EQ(score, 1234);
+    EXPECT_EQ(levelCounters.levelNumber, 4);
+    EXPECT_EQ(levelCounters.score, 1234);
     // And the menu waits its full time again before the next one.
     const DWORD back = clock.Milliseconds();
     EXPECT_GE(IdleUntilDemo(back), kIdleBeforeDemo - kFrameMs);
@@ -254,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(AttractMode, EndingTouch,
 TEST_F(AttractModeTest, TheAutoplayerPlaysTheFirstBoardOfTheProfilesDifficulty)
 {
     IdleUntilDemo(menuSince);
-    ASSERT_TRUE(RunUntil([] { return gameState == GS_PLAYING; }, 5000));
-    EXPECT_EQ(levelNumber, 1);
+    ASSERT_TRUE(RunUntil([] { return gameFlow.gameState == GS_PLAYING; }, 5000));
+    EXPECT_EQ(levelCounters.levelNumber, 1);
     ASSERT_NE(theHero, nullptr);
     std::set<std::pair<int, int>> cellsVisited;
     RunUntil(
@@ -279,12 +279,12 @@ TEST_F(AttractModeTest, LeavesProfileScoresAndSaveFilesAsTheyWere)
     // or lost, the menu back without a key.
     for (int demo = 1; demo <= 2; ++demo) {
         IdleUntilDemo(clock.Milliseconds());
-        ASSERT_TRUE(RunUntil([] { return gameState == GS_PLAYING; }, 5000));
-        EXPECT_EQ(levelNumber, demo) << "the boards take turns";
+        ASSERT_TRUE(RunUntil([] { return gameFlow.gameState == GS_PLAYING; }, 5000));
+        EXPECT_EQ(levelCounters.levelNumber, demo) << "the boards take turns";
         Frame();
         EXPECT_EQ(SaveFileBytes(), filesBefore) << "written while the demonstration plays";
         ASSERT_TRUE(RunUntil([] { return !AttractModeRunning(); }, 130000));
-        EXPECT_EQ(gameState, GS_MAIN_MENU);
+        EXPECT_EQ(gameFlow.gameState, GS_MAIN_MENU);
     }
     Frame();
 
@@ -293,19 +293,19 @@ TEST_F(AttractModeTest, LeavesProfileScoresAndSaveFilesAsTheyWere)
     ASSERT_EQ(highScores.size(), scoresBefore.size());
     for (std::size_t i = 0; i < highScores.size(); ++i)
         EXPECT_EQ(highScores[i].score, scoresBefore[i].score) << i;
-    EXPECT_EQ(currentUser, 0);
-    EXPECT_EQ(levelNumber, 4);
-    EXPECT_EQ(score, 1234);
+    EXPECT_EQ(profileState.currentUser, 0);
+    EXPECT_EQ(levelCounters.levelNumber, 4);
+    EXPECT_EQ(levelCounters.score, 1234);
     EXPECT_EQ(mainMenu.continueEnabled, 1);
 }
 
 TEST_F(AttractModeTest, ClosingTheGameDuringADemonstrationKeepsThePlayersProfile)
 {
     IdleUntilDemo(menuSince);
-    ASSERT_TRUE(RunUntil([] { return gameState == GS_PLAYING; }, 5000));
+    ASSERT_TRUE(RunUntil([] { return gameFlow.gameState == GS_PLAYING; }, 5000));
     ASSERT_EQ(profiles[0].level, 1) << "the demonstration's board start is noted in the profile while it runs";
     StopAttractMode();
     EXPECT_EQ(profiles[0].level, 4);
     EXPECT_EQ(profiles[0].score, 1234);
-    EXPECT_EQ(gameState, GS_MAIN_MENU);
+    EXPECT_EQ(gameFlow.gameState, GS_MAIN_MENU);
 }

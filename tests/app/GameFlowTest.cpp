@@ -66,18 +66,18 @@ protected:
 
 TEST_F(GameFlowTest, EntryActionsSeeThePreviousStateAndClearTheColour)
 {
-    clearColor = 0xFF0000FF;
-    gameState = GS_HIGH_SCORES;
+    renderView.clearColor = 0xFF0000FF;
+    gameFlow.gameState = GS_HIGH_SCORES;
     SetGameState(GS_DIFFICULTY);
-    EXPECT_EQ(gameState, GS_DIFFICULTY);
-    EXPECT_EQ(clearColor, 0u);
+    EXPECT_EQ(gameFlow.gameState, GS_DIFFICULTY);
+    EXPECT_EQ(renderView.clearColor, 0u);
 }
 
 TEST_F(GameFlowTest, PlayingEntryRestartsTheFrameClock)
 {
-    lastFrameTick = 10;
+    frameClock.lastFrameTick = 10;
     SetGameState(GS_PLAYING);
-    EXPECT_EQ(lastFrameTick, 5000u);
+    EXPECT_EQ(frameClock.lastFrameTick, 5000u);
 }
 
 TEST_F(GameFlowTest, LevelIntroEntryNotesTheTime)
@@ -133,15 +133,15 @@ class FrameRules : public GameFlowTest, public testing::WithParamInterface<Frame
 
 TEST_P(FrameRules, SetCursorAndFrameDelta)
 {
-    gameState = GetParam().state;
-    cursorVisible = 7;
-    frameTime = 40;
+    gameFlow.gameState = GetParam().state;
+    gameFlow.cursorVisible = 7;
+    frameClock.frameTime = 40;
     UpdateGameState();
     if (GetParam().cursorVisible < 0)
-        EXPECT_EQ(cursorVisible, 7);
+        EXPECT_EQ(gameFlow.cursorVisible, 7);
     else
-        EXPECT_EQ(cursorVisible, GetParam().cursorVisible);
-    EXPECT_EQ(frameTime, GetParam().zeroesFrameTime ? 0 : 40);
+        EXPECT_EQ(gameFlow.cursorVisible, GetParam().cursorVisible);
+    EXPECT_EQ(frameClock.frameTime, GetParam().zeroesFrameTime ? 0 : 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFlow, FrameRules,
@@ -155,15 +155,15 @@ INSTANTIATE_TEST_SUITE_P(GameFlow, FrameRules,
 
 TEST_F(GameFlowTest, PlayingAdvancesTheGameClockUnlessPaused)
 {
-    gameState = GS_PLAYING;
-    frameTime = 43;
+    gameFlow.gameState = GS_PLAYING;
+    frameClock.frameTime = 43;
     UpdateGameState();
-    EXPECT_EQ(gameClock, 43);
-    appPaused = 1;
-    frameTime = 500;
+    EXPECT_EQ(levelCounters.gameClock, 43);
+    windowInput.appPaused = 1;
+    frameClock.frameTime = 500;
     UpdateGameState();
-    EXPECT_EQ(frameTime, 0);
-    EXPECT_EQ(gameClock, 43);
+    EXPECT_EQ(frameClock.frameTime, 0);
+    EXPECT_EQ(levelCounters.gameClock, 43);
 }
 
 struct KeyCase {
@@ -177,9 +177,9 @@ class BackKeys : public GameFlowTest, public testing::WithParamInterface<KeyCase
 
 TEST_P(BackKeys, LeadWhereTheTableSays)
 {
-    gameState = GetParam().state;
+    gameFlow.gameState = GetParam().state;
     DispatchKey(GetParam().key);
-    EXPECT_EQ(gameState, GetParam().expected);
+    EXPECT_EQ(gameFlow.gameState, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFlow, BackKeys,
@@ -194,32 +194,32 @@ INSTANTIATE_TEST_SUITE_P(GameFlow, BackKeys,
 
 TEST_F(GameFlowTest, EscapeOnAScriptedBoardSkipsItWithTheStartingLives)
 {
-    gameState = GS_PLAYING;
+    gameFlow.gameState = GS_PLAYING;
     board.isScripted = 1;
-    levelNumber = 36;
-    firstLevel = 4;
-    livesAtLevelStart = 3;
-    livesCarried = 1;
+    levelCounters.levelNumber = 36;
+    levelCounters.firstLevel = 4;
+    levelCounters.livesAtLevelStart = 3;
+    levelCounters.livesCarried = 1;
     DispatchKey(VK_ESCAPE);
-    EXPECT_EQ(gameState, GS_LEVEL_INTRO);
-    EXPECT_EQ(levelNumber, 4);
-    EXPECT_EQ(livesCarried, 3);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_INTRO);
+    EXPECT_EQ(levelCounters.levelNumber, 4);
+    EXPECT_EQ(levelCounters.livesCarried, 3);
 }
 
 TEST_F(GameFlowTest, MinimapKeyWorksOnlyInNormalPlay)
 {
-    gameState = GS_MAIN_MENU;
+    gameFlow.gameState = GS_MAIN_MENU;
     DispatchKey('M');
-    EXPECT_EQ(minimapVisible, 1);
-    gameState = GS_PLAYING;
+    EXPECT_EQ(gameFlow.minimapVisible, 1);
+    gameFlow.gameState = GS_PLAYING;
     board.isScripted = 1;
     DispatchKey('M');
-    EXPECT_EQ(minimapVisible, 1);
+    EXPECT_EQ(gameFlow.minimapVisible, 1);
     board.isScripted = 0;
     DispatchKey('M');
-    EXPECT_EQ(minimapVisible, 0);
+    EXPECT_EQ(gameFlow.minimapVisible, 0);
     DispatchKey('M');
-    EXPECT_EQ(minimapVisible, 1);
+    EXPECT_EQ(gameFlow.minimapVisible, 1);
     EXPECT_FALSE(DispatchKey('7'));
 }
 
@@ -227,11 +227,11 @@ TEST_F(GameFlowTest, LettersTypeTheNameOnTheNameScreenInsteadOfTogglingTheMinima
 {
     enterUserName.name.ClearCodes();
     enterUserName.name.cursorPosition = 0;
-    gameState = GS_ENTER_NAME;
+    gameFlow.gameState = GS_ENTER_NAME;
     EXPECT_TRUE(DispatchKey('M'));
     EXPECT_EQ(enterUserName.name.codes[0], 13);
     EXPECT_EQ(enterUserName.name.cursorPosition, 1);
-    EXPECT_EQ(minimapVisible, 1);
+    EXPECT_EQ(gameFlow.minimapVisible, 1);
     DispatchKey(VK_BACK);
     EXPECT_EQ(enterUserName.name.codes[0], 0);
     EXPECT_EQ(enterUserName.name.cursorPosition, 0);
@@ -239,7 +239,7 @@ TEST_F(GameFlowTest, LettersTypeTheNameOnTheNameScreenInsteadOfTogglingTheMinima
 
 TEST_F(GameFlowTest, MainMenuKeysWrapAroundTheEntriesTakingPart)
 {
-    gameState = GS_MAIN_MENU;
+    gameFlow.gameState = GS_MAIN_MENU;
     mainMenu.continueEnabled = 0;
     mainMenu.selectedEntry = 1;
     DispatchKey(VK_UP);
@@ -256,10 +256,10 @@ TEST_F(GameFlowTest, MainMenuKeysWrapAroundTheEntriesTakingPart)
 
 TEST_F(GameFlowTest, MainMenuQuitEntryEndsTheGame)
 {
-    gameState = GS_MAIN_MENU;
+    gameFlow.gameState = GS_MAIN_MENU;
     mainMenu.selectedEntry = 5;
     DispatchKey(VK_RETURN);
-    EXPECT_EQ(gameState, GS_QUIT);
+    EXPECT_EQ(gameFlow.gameState, GS_QUIT);
 }
 
 struct ContinueGameCase {
@@ -274,12 +274,12 @@ class ContinueGameTest : public GameFlowTest, public testing::WithParamInterface
 TEST_P(ContinueGameTest, PrefersProgressThenCheckpointThenAFreshStart)
 {
     MakeCurrentUser(GetParam().level, GetParam().checkpointLevel);
-    firstLevel = 2;
+    levelCounters.firstLevel = 2;
     ContinueGame();
-    EXPECT_EQ(levelNumber, GetParam().expectedLevel);
-    EXPECT_EQ(score, GetParam().expectedScore);
-    EXPECT_EQ(livesCarried, GetParam().expectedLives);
-    EXPECT_EQ(gameState, GS_LEVEL_INTRO);
+    EXPECT_EQ(levelCounters.levelNumber, GetParam().expectedLevel);
+    EXPECT_EQ(levelCounters.score, GetParam().expectedScore);
+    EXPECT_EQ(levelCounters.livesCarried, GetParam().expectedLives);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_INTRO);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFlow, ContinueGameTest,
@@ -292,16 +292,16 @@ INSTANTIATE_TEST_SUITE_P(GameFlow, ContinueGameTest,
 
 TEST_F(GameFlowTest, NewGameStartsAtTheFirstLevelWithThreeLives)
 {
-    firstLevel = 5;
-    score = 999;
-    livesCarried = 9;
-    inLevel = 1;
+    levelCounters.firstLevel = 5;
+    levelCounters.score = 999;
+    levelCounters.livesCarried = 9;
+    gameFlow.inLevel = 1;
     NewGame();
-    EXPECT_EQ(inLevel, 0);
-    EXPECT_EQ(levelNumber, 5);
-    EXPECT_EQ(score, 0);
-    EXPECT_EQ(livesCarried, 3);
-    EXPECT_EQ(gameState, GS_LEVEL_INTRO);
+    EXPECT_EQ(gameFlow.inLevel, 0);
+    EXPECT_EQ(levelCounters.levelNumber, 5);
+    EXPECT_EQ(levelCounters.score, 0);
+    EXPECT_EQ(levelCounters.livesCarried, 3);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_INTRO);
 }
 
 TEST(Camera, StartsBehindTheHero)

@@ -71,8 +71,8 @@ public:
         ++pumps;
         if (clock_.now - startedAt_ > kLongestRun)
             throw std::runtime_error("the game did not end within a virtual minute (state " +
-                                     std::to_string(gameState) + ")");
-        statesSeen[gameState] = true;
+                                     std::to_string(gameFlow.gameState) + ")");
+        statesSeen[gameFlow.gameState] = true;
         for (Step& step : steps) {
             if (!step.done && clock_.now >= step.at && window) {
                 step.done = true;
@@ -225,7 +225,7 @@ TEST_F(GameRunTest, ANewProfileIsSavedWhileTheGameRuns)
     EXPECT_TRUE(windows.statesSeen[GS_MAIN_MENU]);
     EXPECT_TRUE(savedBeforeQuitting);
     EXPECT_EQ(sizeBeforeQuitting, 420u);
-    EXPECT_EQ(currentUser, 0);
+    EXPECT_EQ(profileState.currentUser, 0);
 }
 
 TEST_F(GameRunTest, ClosingTheWindowEndsPlayWithoutTheInvisibleExitPicture)
@@ -233,13 +233,13 @@ TEST_F(GameRunTest, ClosingTheWindowEndsPlayWithoutTheInvisibleExitPicture)
     dir.Write("gu.gam", ProfileFileWithCurrentUser());
     std::uint64_t framesAtClose = 0;
     windows.At(2000, [&](HWND window) {
-        framesAtClose = frameNumber;
+        framesAtClose = frameClock.frameNumber;
         PostMessage(window, WM_CLOSE, 0, 0);
     });
     RunGame("0");
     EXPECT_TRUE(windows.statesSeen[GS_MAIN_MENU]);
     // No ten seconds of exit picture into a window that is gone.
-    EXPECT_LE(frameNumber, framesAtClose + 2);
+    EXPECT_LE(frameClock.frameNumber, framesAtClose + 2);
     EXPECT_TRUE(Exists("gu.gam"));
 }
 
@@ -248,7 +248,7 @@ TEST_F(GameRunTest, ClosingTheWindowDuringTheLogosEndsTheGameThere)
     windows.At(0, [](HWND window) { PostMessage(window, WM_CLOSE, 0, 0); });
     EXPECT_EQ(RunGame("0"), 0);
     EXPECT_FALSE(windows.statesSeen[GS_ENTER_NAME]);
-    EXPECT_EQ(gameState, GS_START);
+    EXPECT_EQ(gameFlow.gameState, GS_START);
     EXPECT_TRUE(Exists("gmstp.il2"));
 }
 
@@ -261,11 +261,11 @@ TEST_F(GameRunTest, WithACurrentUserTheMainMenuQuitEntryEndsTheGame)
     EXPECT_EQ(RunGame("0"), 0);
     EXPECT_TRUE(windows.statesSeen[GS_MAIN_MENU]);
     EXPECT_FALSE(windows.statesSeen[GS_ENTER_NAME]);
-    EXPECT_EQ(gameState, GS_QUIT);
+    EXPECT_EQ(gameFlow.gameState, GS_QUIT);
     EXPECT_TRUE(Exists("gu.gam"));
     EXPECT_EQ(std::filesystem::file_size(dir.Path() / "gu.gam"), 420u);
-    EXPECT_EQ(screenWidth, 640);
-    EXPECT_EQ(fullScreen, 0);
+    EXPECT_EQ(renderDisplay.screenWidth, 640);
+    EXPECT_EQ(renderDisplay.fullScreen, 0);
 }
 
 TEST_F(GameRunTest, AControllerAloneWalksTheMenus)
@@ -298,7 +298,7 @@ TEST_F(GameRunTest, AControllerAloneWalksTheMenus)
     EXPECT_TRUE(windows.statesSeen[GS_HIGH_SCORES]);
     EXPECT_FALSE(windows.statesSeen[GS_USERS]);
     EXPECT_FALSE(windows.statesSeen[GS_OPTIONS]);
-    EXPECT_EQ(gameState, GS_QUIT);
+    EXPECT_EQ(gameFlow.gameState, GS_QUIT);
 }
 
 TEST_F(GameRunTest, FramesStartNoSoonerThan43MillisecondsApart)
@@ -306,8 +306,8 @@ TEST_F(GameRunTest, FramesStartNoSoonerThan43MillisecondsApart)
     dir.Write("gu.gam", ProfileFileWithCurrentUser());
     std::uint64_t first = 0;
     std::uint64_t last = 0;
-    windows.At(1000, [&](HWND) { first = frameNumber; });
-    windows.At(4000, [&](HWND) { last = frameNumber; });
+    windows.At(1000, [&](HWND) { first = frameClock.frameNumber; });
+    windows.At(4000, [&](HWND) { last = frameClock.frameNumber; });
     windows.At(4001, [](HWND window) { PostMessage(window, WM_CLOSE, 0, 0); });
     RunGame("0");
     // Each frame waits 43 ms after the previous one began, then sleeps 5 ms
@@ -323,13 +323,13 @@ TEST_F(GameRunTest, BetweenFramesTheLoopWaitsInsteadOfPolling)
     int firstPumps = 0;
     int firstWaits = 0;
     windows.At(1000, [&](HWND) {
-        firstFrame = frameNumber;
+        firstFrame = frameClock.frameNumber;
         firstPumps = windows.pumps;
         firstWaits = windows.waits;
     });
     windows.At(4000, [](HWND window) { PostMessage(window, WM_CLOSE, 0, 0); });
     RunGame("0");
-    const auto frames = static_cast<int>(frameNumber - firstFrame);
+    const auto frames = static_cast<int>(frameClock.frameNumber - firstFrame);
     ASSERT_GT(frames, 3000 / 60);
     // A poll each millisecond would look at the queue about 38 times a
     // frame; waiting for the due time looks once or twice.
@@ -399,7 +399,7 @@ TEST_P(MissingMenuData, StopsWithABoxNamingTheFile)
                 testing::Contains(std::string("error data: \"") + c.named + "\" holds no readable \"" + c.looseRemoved +
                                   "\", and there is no loose \"Textures/" + c.looseRemoved + "\""));
     // No logos, no menus, no exit picture.
-    EXPECT_EQ(frameNumber, 0u);
+    EXPECT_EQ(frameClock.frameNumber, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -469,29 +469,29 @@ TEST_F(GameRunTest, SavedModeOutOfRangeFallsBackToModeZero)
     dir.Write("gmstp.il2", Ints({9, 1, 8, 8}));
     windows.At(500, [](HWND window) { PostMessage(window, WM_CLOSE, 0, 0); });
     RunGame("1");
-    EXPECT_EQ(screenWidth, 640);
-    EXPECT_EQ(currentModeIndex, 0);
+    EXPECT_EQ(renderDisplay.screenWidth, 640);
+    EXPECT_EQ(renderDisplay.currentModeIndex, 0);
 }
 
 TEST_F(GameRunTest, WindowProcedureTracksFocusAndTheMouse)
 {
     clock.now = 7000;
     WindowProc(nullptr, WM_ACTIVATEAPP, 0, 0);
-    EXPECT_EQ(appPaused, 1);
+    EXPECT_EQ(windowInput.appPaused, 1);
     clock.now = 90000;
     WindowProc(nullptr, WM_ACTIVATEAPP, 1, 0);
-    EXPECT_EQ(appPaused, 0);
+    EXPECT_EQ(windowInput.appPaused, 0);
     // The time away does not count as one long frame.
-    EXPECT_EQ(lastFrameTick, 90001u);
+    EXPECT_EQ(frameClock.lastFrameTick, 90001u);
 
-    mouseMoved = 0;
+    windowInput.mouseMoved = 0;
     WindowProc(nullptr, WM_MOUSEMOVE, 0, MakePointParam(123, 456));
-    EXPECT_EQ(mouseX, 123);
-    EXPECT_EQ(mouseY, 456);
-    EXPECT_EQ(mouseMoved, 1);
-    mouseMoved = 0;
+    EXPECT_EQ(windowInput.mouseX, 123);
+    EXPECT_EQ(windowInput.mouseY, 456);
+    EXPECT_EQ(windowInput.mouseMoved, 1);
+    windowInput.mouseMoved = 0;
     WindowProc(nullptr, WM_LBUTTONDOWN, 1, MakePointParam(7, 8));
-    EXPECT_EQ(mouseX, 7);
-    EXPECT_EQ(mouseY, 8);
-    EXPECT_EQ(mouseMoved, 0);
+    EXPECT_EQ(windowInput.mouseX, 7);
+    EXPECT_EQ(windowInput.mouseY, 8);
+    EXPECT_EQ(windowInput.mouseMoved, 0);
 }

@@ -30,7 +30,7 @@ protected:
         window = OpenRecordingGame(modes, clock);
         ASSERT_NE(window, nullptr);
         LoadScreens();
-        gameState = GS_HIGH_SCORES;
+        gameFlow.gameState = GS_HIGH_SCORES;
         GetGraphicsRecorder().Clear();
     }
     void TearDown() override
@@ -62,16 +62,16 @@ TEST_F(RunFrameTest, AnOrdinaryFrameBeginsEndsAndPresents)
 
 TEST_F(RunFrameTest, ADeviceStillLostSkipsTheFrameAndTriesAgainNextTime)
 {
-    renderStatus |= RS_DEVICE_LOST;
+    renderDisplay.renderStatus |= RS_DEVICE_LOST;
     SetDeviceLoss(DeviceLoss::Lost);
     RunFrame(window);
     EXPECT_EQ(Frames(), 0u);
-    EXPECT_NE(renderStatus & RS_DEVICE_LOST, 0u);
+    EXPECT_NE(renderDisplay.renderStatus & RS_DEVICE_LOST, 0u);
 
     SetDeviceLoss(DeviceLoss::NotReset);
     RunFrame(window);
     EXPECT_EQ(GetGraphicsRecorder().Count(GraphicsCall::Reset), 1u);
-    EXPECT_EQ(renderStatus & RS_DEVICE_LOST, 0u);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_DEVICE_LOST, 0u);
     EXPECT_EQ(Frames(), 1u);
 }
 
@@ -80,10 +80,10 @@ TEST_F(RunFrameTest, ResetHappensWithNoDefaultPoolObjectAlive)
     // The recorder notes how many default-pool objects were alive at each
     // reset: the screens hold some, and all must be released before it.
     SetDeviceLoss(DeviceLoss::Lost);
-    D3DPRESENT_PARAMETERS parameters = presentParameters;
+    D3DPRESENT_PARAMETERS parameters = renderDisplay.presentParameters;
     device->Reset(&parameters);
     SetDeviceLoss(DeviceLoss::NotReset);
-    renderStatus |= RS_DEVICE_LOST;
+    renderDisplay.renderStatus |= RS_DEVICE_LOST;
     RunFrame(window);
     const auto resets = GetGraphicsRecorder().CallsOf(GraphicsCall::Reset);
     ASSERT_EQ(resets.size(), 2u);
@@ -95,10 +95,10 @@ TEST_F(RunFrameTest, ResetHappensWithNoDefaultPoolObjectAlive)
 TEST_F(RunFrameTest, AModeChangeRecreatesTheDeviceBeforeTheFrame)
 {
     displaySetup.modeIndex = 1;
-    renderStatus |= RS_MODE_CHANGE;
+    renderDisplay.renderStatus |= RS_MODE_CHANGE;
     RunFrame(window);
-    EXPECT_EQ(renderStatus & RS_MODE_CHANGE, 0u);
-    EXPECT_EQ(screenWidth, 1024);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_MODE_CHANGE, 0u);
+    EXPECT_EQ(renderDisplay.screenWidth, 1024);
     EXPECT_EQ(GetGraphicsRecorder().Count(GraphicsCall::CreateDevice), 1u);
     EXPECT_EQ(Frames(), 1u);
 }
@@ -107,10 +107,10 @@ TEST_F(RunFrameTest, AFailingModeChangeIsFatalAndDrawsNothing)
 {
     SetCreateDeviceHook([](DWORD, const D3DPRESENT_PARAMETERS&) { return D3DERR_NOTAVAILABLE; });
     displaySetup.modeIndex = 1;
-    renderStatus |= RS_MODE_CHANGE;
+    renderDisplay.renderStatus |= RS_MODE_CHANGE;
     RunFrame(window);
-    EXPECT_NE(renderStatus & RS_FATAL, 0u);
-    EXPECT_EQ(renderErrorCode, 1u);
+    EXPECT_NE(renderDisplay.renderStatus & RS_FATAL, 0u);
+    EXPECT_EQ(renderDisplay.renderErrorCode, 1u);
     EXPECT_EQ(Frames(), 0u);
 }
 

@@ -87,7 +87,7 @@ TEST_F(SaveFilesTest, FirstRunWithoutFilesGivesTheDefaults)
     LoadDisplaySetup();
     ReadHighScores();
     ReadProfiles();
-    EXPECT_EQ(currentUser, -1);
+    EXPECT_EQ(profileState.currentUser, -1);
     for (const UserProfile& p : profiles) {
         EXPECT_TRUE(IsNameEmpty(p.nameCodes));
         EXPECT_EQ(p.difficulty, 1);
@@ -128,7 +128,7 @@ TEST_F(SaveFilesTest, ProfilesAreWrittenByteForByteWithTheDifficultyTwice)
     EXPECT_EQ(written, expected);
 
     ReadProfiles();
-    EXPECT_EQ(currentUser, 2);
+    EXPECT_EQ(profileState.currentUser, 2);
     EXPECT_EQ(profiles[2].score, 1234);
     EXPECT_EQ(profiles[2].checkpointLives, 2);
     EXPECT_EQ(mainMenu.continueEnabled, 1);
@@ -154,7 +154,7 @@ TEST_F(SaveFilesTest, RecordWithAnEmptyNameIsResetWhateverItHolds)
     EXPECT_EQ(profiles[0].difficulty, 1);
     EXPECT_EQ(profiles[0].checkpointLevel, -1);
     // The current-user index is read all the same.
-    EXPECT_EQ(currentUser, 0);
+    EXPECT_EQ(profileState.currentUser, 0);
 }
 
 TEST_F(SaveFilesTest, ShortFileKeepsDefaultsForWhatItLacks)
@@ -168,7 +168,7 @@ TEST_F(SaveFilesTest, ShortFileKeepsDefaultsForWhatItLacks)
     EXPECT_EQ(profiles[1].nameCodes[2], 0);
     EXPECT_EQ(profiles[1].level, 1);
     EXPECT_EQ(profiles[2].nameCodes[0], 0);
-    EXPECT_EQ(currentUser, -1);
+    EXPECT_EQ(profileState.currentUser, -1);
 }
 
 TEST_F(SaveFilesTest, RecordsWithLettersWithoutGlyphsLeaveTheirSlotFree)
@@ -203,7 +203,7 @@ TEST_F(SaveFilesTest, CurrentUserOutOfRangeDisablesContinue)
     dir.Write("gu.gam", file + Ints({8}));
     mainMenu.continueEnabled = 1;
     ReadProfiles();
-    EXPECT_EQ(currentUser, -1);
+    EXPECT_EQ(profileState.currentUser, -1);
     EXPECT_EQ(mainMenu.continueEnabled, 0);
     EXPECT_EQ(mainMenu.selectedEntry, 1);
 }
@@ -276,7 +276,7 @@ TEST_P(UnreadableSaveFile, IsNeverWrittenOverAndToldOnce)
     }
     LogCapture log;
     ReadProfiles();
-    EXPECT_EQ(currentUser, -1);
+    EXPECT_EQ(profileState.currentUser, -1);
     EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::StartsWith("error save: cannot read \"gu.gam\": ")));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_THAT(boxes[0], testing::StartsWith("\"gu.gam\" (the player profiles) cannot be read: "));
@@ -368,7 +368,7 @@ TEST_F(SaveFilesTest, NothingIsWrittenWithoutACurrentUser)
 {
     dir.Write("gu.gam", "previous");
     ReadProfiles();
-    currentUser = -1;
+    profileState.currentUser = -1;
     WriteProfiles();
     EXPECT_EQ(ReadFile("gu.gam"), "previous");
 }
@@ -381,7 +381,7 @@ TEST_F(SaveFilesTest, DeletingTheCurrentProfileLeavesNoCurrentUser)
     profiles[4].checkpointLevel = 6;
     SelectProfile(4);
     DeleteProfile(4);
-    EXPECT_EQ(currentUser, -1);
+    EXPECT_EQ(profileState.currentUser, -1);
     EXPECT_TRUE(IsNameEmpty(profiles[4].nameCodes));
     EXPECT_EQ(profiles[4].checkpointLevel, -1);
 }
@@ -541,6 +541,6 @@ TEST_F(SaveFilesTest, WhenTheWorkingFolderCannotBeWrittenTheFilesLiveInTheXdgDat
         EXPECT_TRUE(WriteProfiles());
         EXPECT_EQ(std::filesystem::file_size(expected / "gu.gam"), 420u);
         ReadProfiles();
-        EXPECT_EQ(currentUser, 1);
+        EXPECT_EQ(profileState.currentUser, 1);
     }
 }

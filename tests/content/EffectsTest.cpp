@@ -52,11 +52,11 @@ protected:
     {
         BuiltWorld::SetUp();
         // The in-play camera: high in front of the board, looking over it.
-        cameraEye = D3DXVECTOR3(352, 180, -100);
-        cameraTarget = D3DXVECTOR3(352, -300, 1000);
+        renderView.cameraEye = D3DXVECTOR3(352, 180, -100);
+        renderView.cameraTarget = D3DXVECTOR3(352, -300, 1000);
         const D3DXVECTOR3 up(0, 1, 0);
-        D3DXMatrixLookAtLH(&viewMatrix, &cameraEye, &cameraTarget, &up);
-        lastFrameTick = 100000;
+        D3DXMatrixLookAtLH(&viewMatrix, &renderView.cameraEye, &renderView.cameraTarget, &up);
+        frameClock.lastFrameTick = 100000;
     }
 
     // Plays the effect at `origin` for `seconds` in frames of 50 ms.
@@ -76,7 +76,7 @@ protected:
         long tinted = 0;
         const int frames = static_cast<int>(seconds * 20);
         for (int frame = 0; frame < frames; ++frame) {
-            lastFrameTick += 50;
+            frameClock.lastFrameTick += 50;
             GetGraphicsRecorder().Clear();
             effect->Draw();
             int particles = 0;

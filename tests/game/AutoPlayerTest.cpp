@@ -29,7 +29,7 @@ protected:
     // or `limit` frames; notes whether the hero ever went into the water.
     void PlayOn(int limit)
     {
-        for (int frame = 0; frame < limit && gameState == GS_PLAYING; ++frame) {
+        for (int frame = 0; frame < limit && gameFlow.gameState == GS_PLAYING; ++frame) {
             HoldArrowKey(player.NextKey());
             RunFrames(1, 43);
             if (theHero && theHero->state == HS_DROWNED)
@@ -70,7 +70,7 @@ TEST_F(AutoPlayerTest, WinsAnEasyBoardByDeliveringEveryFish)
 {
     Start(WithHome(kEasyField), Quota(3, 60));
     PlayOn(3000);
-    EXPECT_EQ(gameState, GS_LEVEL_END);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_END);
     EXPECT_EQ(board.fishDelivered, 3);
     EXPECT_EQ(theHero->state, HS_COMPLETE);
     EXPECT_EQ(theHero->lives, 3);
@@ -87,7 +87,7 @@ TEST_F(AutoPlayerTest, NeverWinsNorJumpsIntoTheWaterForFishItCannotReach)
     EXPECT_NE(board.fishDelivered, 2);
     EXPECT_FALSE(drowned);
     // Every life went to the clock: the game is over.
-    EXPECT_EQ(gameState, GS_LEVEL_END);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_END);
     EXPECT_EQ(theHero->lives, 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(AutoPlayerTest, WaitsForASunkFloeToRiseInsteadOfJumpingIntoTheWater)
     Start(WithHome({{6, 8, '1'}, {6, 7, 'F'}}), Quota(1, 60));
     CGPlatformObject& bridge = *Floe(6, 8);
     bridge.state = PS_UNDER_WATER;
-    bridge.sinkTime = static_cast<int>(gameClock);
+    bridge.sinkTime = static_cast<int>(levelCounters.gameClock);
     bridge.breakTime = 3000;
     ClearCellFlags(6, 8, CELL_SOLID);
     RunFrames(30, 43); // past the level's first second
@@ -106,7 +106,7 @@ TEST_F(AutoPlayerTest, WaitsForASunkFloeToRiseInsteadOfJumpingIntoTheWater)
     PlayOn(3000);
     EXPECT_FALSE(drowned);
     EXPECT_EQ(board.fishDelivered, 1);
-    EXPECT_EQ(gameState, GS_LEVEL_END);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_END);
 }
 
 TEST_F(AutoPlayerTest, GoesRoundAnEnemyButThroughItWithTheHelmet)
@@ -123,7 +123,7 @@ TEST_F(AutoPlayerTest, GoesRoundAnEnemyButThroughItWithTheHelmet)
     EXPECT_EQ(player.NextMove(), MOVE_RIGHT);
 
     Hero().bonusFlags |= HB_HELMET;
-    Hero().bonusStart = static_cast<int>(gameClock);
+    Hero().bonusStart = static_cast<int>(levelCounters.gameClock);
     EXPECT_EQ(player.NextMove(), MOVE_DOWN);
 }
 
@@ -137,7 +137,7 @@ TEST_F(AutoPlayerTest, FetchesTheHelmetFromAfarWhenAnEnemyHoldsTheOnlyWay)
     ASSERT_EQ(board.enemies.size(), 1u);
     board.enemies[0]->demoMark = 1;
     PlayOn(4000);
-    EXPECT_EQ(gameState, GS_LEVEL_END);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_END);
     EXPECT_EQ(board.fishDelivered, 1);
     EXPECT_EQ(theHero->lives, 3);
 }
@@ -146,7 +146,7 @@ TEST_F(AutoPlayerTest, TurnsAsideForABonusOnItsWay)
 {
     Start(WithHome({{6, 8, '1'}, {6, 7, '1'}, {6, 6, '1'}, {6, 5, 'F'}, {7, 8, 'A'}}), Quota(1, 60));
     PlayOn(3000);
-    EXPECT_EQ(gameState, GS_LEVEL_END);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_END);
     // The extra life beside the way was taken.
     EXPECT_EQ(theHero->lives, 4);
 }

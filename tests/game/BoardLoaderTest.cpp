@@ -322,9 +322,9 @@ TEST_F(BoardLoaderTest, HeaderValuesReachTheBoardWaterAndFog)
     EXPECT_EQ(board.maxDisabledPlatforms, 4);
     EXPECT_FLOAT_EQ(waterLevel, -6.5f);
     EXPECT_EQ(waterColor, 0x80FF5A8Cu);
-    EXPECT_FLOAT_EQ(fogStart, 600.0f);
-    EXPECT_FLOAT_EQ(fogEnd, 1400.0f);
-    EXPECT_EQ(fogColor, 0x010203u);
+    EXPECT_FLOAT_EQ(renderView.fogStart, 600.0f);
+    EXPECT_FLOAT_EQ(renderView.fogEnd, 1400.0f);
+    EXPECT_EQ(renderView.fogColor, 0x010203u);
 }
 
 TEST_F(BoardLoaderTest, OneSeedPlacesABoardTheSameWayTwice)

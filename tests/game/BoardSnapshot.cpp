@@ -64,7 +64,7 @@ std::string BoardSnapshot()
     out << "background " << backgroundObjects.size();
     for (const auto& object : backgroundObjects)
         Placement(out, *object);
-    out << "\nwater " << Real(waterLevel) << " " << std::hex << waterColor << " fog " << Real(fogStart) << " "
-        << Real(fogEnd) << " " << fogColor << "\n";
+    out << "\nwater " << Real(waterLevel) << " " << std::hex << waterColor << " fog " << Real(renderView.fogStart)
+        << " " << Real(renderView.fogEnd) << " " << renderView.fogColor << "\n";
     return out.str();
 }

@@ -199,7 +199,7 @@ void Sinking(CGPlatformObject& p)
 void Sunk(CGPlatformObject& p)
 {
     p.state = PS_UNDER_WATER;
-    p.sinkTime = static_cast<int>(gameClock);
+    p.sinkTime = static_cast<int>(levelCounters.gameClock);
     board.cellState[p.column][p.row] &= ~CELL_SOLID;
 }
 void Rising(CGPlatformObject& p)
@@ -286,7 +286,7 @@ TEST_F(EnemyTest, AJumpMovesTheCellFlagsAndLandsOnTheNeighbour)
     EXPECT_EQ(Flags(5, 6) & CELL_ENEMY_TARGET, CELL_ENEMY_TARGET);
     // The floe it left is plain again, with a fresh life period.
     EXPECT_EQ(home->kind, PLATFORM_PLAIN);
-    EXPECT_EQ(home->phaseStart, static_cast<int>(gameClock));
+    EXPECT_EQ(home->phaseStart, static_cast<int>(levelCounters.gameClock));
     EXPECT_EQ(enemy.targetPlatform, FindPlatform(5, 6));
     EXPECT_FLOAT_EQ(enemy.body->GetYaw(), 3.1415f);
     // Jump frames 0..47 at 24 a second.
@@ -428,7 +428,7 @@ TEST_P(EnemyIdleTest, TwoModelsLoopTheirIdleAnimationTheOthersPlayItNowAndThen)
             if (previousClip == ENEMY_SLOT_STILL) {
                 ++starts;
                 // Only ever started on the second frame of every 75.
-                EXPECT_EQ(frameNumber % 75, 2u);
+                EXPECT_EQ(frameClock.frameNumber % 75, 2u);
             }
             restarts += previousClip == ENEMY_SLOT_IDLE && instance.time < previous;
         } else {
@@ -500,12 +500,12 @@ TEST_F(EnemyTest, AMineKillsTheEnemiesAroundIt)
     map[0][0] = 'H';
     LoadEnemies(map, "L1_ENEMY1", 1000);
     Step(5);
-    killedEnemies = 0;
+    levelCounters.killedEnemies = 0;
     FindPlatform(5, 5)->ArmMine();
     Step(60); // 2400 ms
-    EXPECT_EQ(killedEnemies, 0);
+    EXPECT_EQ(levelCounters.killedEnemies, 0);
     Step(10); // past 2700 ms: the explosion
-    EXPECT_EQ(killedEnemies, 2);
+    EXPECT_EQ(levelCounters.killedEnemies, 2);
     EXPECT_EQ(Enemy(0).state, ES_DYING);
     EXPECT_EQ(Enemy(1).state, ES_DYING);
     EXPECT_EQ(Enemy(2).state, ES_IDLE);
@@ -518,19 +518,19 @@ TEST_F(EnemyTest, AMineKillsTheEnemiesAroundIt)
 TEST_F(EnemyTest, AJumpOntoAFloeThatWentUnderEndsLikeADeath)
 {
     LoadEnemies(MapAround('E', '1'));
-    killedEnemies = 0;
+    levelCounters.killedEnemies = 0;
     CGEnemy& enemy = Enemy();
     ASSERT_TRUE(enemy.StartJump(MOVE_LEFT));
     Step(3);
     // The floe it aims at sinks away under it.
     CGPlatformObject* target = FindPlatform(4, 5);
     target->state = PS_UNDER_WATER;
-    target->sinkTime = static_cast<int>(gameClock);
+    target->sinkTime = static_cast<int>(levelCounters.gameClock);
     board.cellState[4][5] &= ~CELL_SOLID;
     Step(30);
     EXPECT_EQ(enemy.state, ES_DYING);
     EXPECT_EQ(Flags(4, 5) & (CELL_ENEMY | CELL_ENEMY_TARGET), 0);
-    EXPECT_EQ(killedEnemies, 0);
+    EXPECT_EQ(levelCounters.killedEnemies, 0);
     Step(30);
     EXPECT_TRUE(board.enemies.empty());
 }

@@ -62,19 +62,19 @@ TEST_F(FloeTest, APlainFloeSinksStaysUnderAndRisesAgain)
     ASSERT_TRUE(RunUntil([&] { return floe->state == PS_UNDER_WATER; }, 400));
     EXPECT_LT(floe->GetY(), waterLevel - 1.0f);
     EXPECT_FALSE(Solid(3, 3));
-    EXPECT_EQ(floe->sinkTime, gameClock);
+    EXPECT_EQ(floe->sinkTime, levelCounters.gameClock);
     EXPECT_GE(floe->breakTime, 5000);
     EXPECT_LT(floe->breakTime, 10000);
 
     // Under water it is not drawn; after its break it is solid at once.
-    const std::int64_t sunk = gameClock;
+    const std::int64_t sunk = levelCounters.gameClock;
     ASSERT_TRUE(RunUntil([&] { return floe->state == PS_RISING; }, 300));
-    EXPECT_GT(gameClock - sunk, floe->breakTime);
-    EXPECT_LE(gameClock - sunk, floe->breakTime + 40);
+    EXPECT_GT(levelCounters.gameClock - sunk, floe->breakTime);
+    EXPECT_LE(levelCounters.gameClock - sunk, floe->breakTime + 40);
     EXPECT_TRUE(Solid(3, 3));
     ASSERT_TRUE(RunUntil([&] { return floe->state == PS_UP; }, 400));
     EXPECT_EQ(floe->GetY(), 0.0f);
-    EXPECT_EQ(floe->phaseStart, gameClock);
+    EXPECT_EQ(floe->phaseStart, levelCounters.gameClock);
     EXPECT_EQ(board.disabledPlatforms, 0);
 }
 
@@ -83,13 +83,13 @@ TEST_F(FloeTest, AFloeUnderWaterIsNotSubmitted)
     StartWithLimit({{3, 3, '1'}}, 1);
     CGPlatformObject* floe = Floe(3, 3);
     floe->state = PS_UNDER_WATER;
-    floe->sinkTime = static_cast<int>(gameClock);
+    floe->sinkTime = static_cast<int>(levelCounters.gameClock);
     floe->breakTime = 100000;
     RunFrames(1);
-    EXPECT_NE(floe->submittedFrame, frameNumber);
+    EXPECT_NE(floe->submittedFrame, frameClock.frameNumber);
     floe->state = PS_UP;
     RunFrames(1);
-    EXPECT_EQ(floe->submittedFrame, frameNumber);
+    EXPECT_EQ(floe->submittedFrame, frameClock.frameNumber);
 }
 
 TEST_F(FloeTest, WithALimitOfZeroNoFloeEverSinks)
@@ -117,7 +117,7 @@ TEST_F(FloeTest, AFloeThatMetTheLimitWaitsAWholeNewPeriod)
     EXPECT_EQ(first->state, PS_SINKING);
     EXPECT_EQ(second->state, PS_UP);
     const std::int64_t restarted = second->phaseStart;
-    EXPECT_EQ(restarted, gameClock);
+    EXPECT_EQ(restarted, levelCounters.gameClock);
     EXPECT_GE(second->lifeTime, 10000);
     EXPECT_LT(second->lifeTime, 20000);
 
@@ -127,8 +127,8 @@ TEST_F(FloeTest, AFloeThatMetTheLimitWaitsAWholeNewPeriod)
     RunFrames(1);
     EXPECT_EQ(board.disabledPlatforms, 0);
     ASSERT_TRUE(RunUntil([&] { return second->state != PS_UP; }, 600));
-    EXPECT_GT(gameClock - restarted, second->lifeTime);
-    EXPECT_LE(gameClock - restarted, second->lifeTime + 40);
+    EXPECT_GT(levelCounters.gameClock - restarted, second->lifeTime);
+    EXPECT_LE(levelCounters.gameClock - restarted, second->lifeTime + 40);
 }
 
 TEST_F(FloeTest, ACarrierBecomesPlainWithoutANewPeriod)
@@ -159,7 +159,7 @@ TEST_F(FloeTest, HiddenFloesNeverChange)
     RunFrames(50);
     EXPECT_EQ(floe->state, PS_UP);
     EXPECT_EQ(floe->GetY(), 0.0f);
-    EXPECT_NE(floe->submittedFrame, frameNumber);
+    EXPECT_NE(floe->submittedFrame, frameClock.frameNumber);
     EXPECT_EQ(CellFlags(3, 3), CELL_PLATFORM | CELL_SOLID | CELL_HIDDEN);
 }
 
@@ -205,15 +205,15 @@ TEST_P(DriftingFloe, ChoosesItsDirectionByTheTickParity)
     CGPlatformObject* floe = Mover(5);
     ASSERT_NE(floe, nullptr);
     RunFrames(1, 40); // even tick: down first
-    ASSERT_EQ(lastFrameTick % 2, 0u);
+    ASSERT_EQ(frameClock.lastFrameTick % 2, 0u);
     EXPECT_EQ(floe->state, PS_UNDER_WATER);
     EXPECT_EQ(floe->direction, -1);
-    EXPECT_EQ(floe->speed, static_cast<int>(lastFrameTick % 16) + 8);
+    EXPECT_EQ(floe->speed, static_cast<int>(frameClock.lastFrameTick % 16) + 8);
 
     StartWithLimit({At(5, GetParam().letter)}, 0);
     floe = Mover(5);
     RunFrames(1, 41); // odd tick: up first
-    ASSERT_EQ(lastFrameTick % 2, 1u);
+    ASSERT_EQ(frameClock.lastFrameTick % 2, 1u);
     EXPECT_EQ(floe->direction, 1);
 }
 
@@ -241,7 +241,7 @@ TEST_P(DriftingFloe, NeverStartsIntoIndexZeroButDriftsOnIntoIt)
     RunFrames(1, 40);
     EXPECT_EQ(floe->state, PS_UP);
     EXPECT_EQ(floe->direction, 0);
-    EXPECT_EQ(floe->phaseStart, gameClock);
+    EXPECT_EQ(floe->phaseStart, levelCounters.gameClock);
 
     // From index 3 it goes down and travels on to 0, where it stops.
     StartWithLimit({At(3, GetParam().letter)}, 0);
@@ -295,15 +295,15 @@ TEST_F(FloeTest, AMineShowsItsExplosionAt2700MsAndLosesItsFloorAt3000)
     ASSERT_EQ(theHero->row, 4);
     ASSERT_TRUE(mine->IsArmed());
     EXPECT_EQ(mine->fuse, kMineFuse);
-    EXPECT_EQ(mine->fuseStart, gameClock);
+    EXPECT_EQ(mine->fuseStart, levelCounters.gameClock);
 
     // Ten-millisecond frames up to the edges.
     RunFrames(270, 10);
     EXPECT_EQ(mine->exploded, 0);
-    EXPECT_EQ(killedEnemies, 0);
+    EXPECT_EQ(levelCounters.killedEnemies, 0);
     RunFrames(1, 10);
     EXPECT_EQ(mine->exploded, 1);
-    EXPECT_EQ(killedEnemies, 1); // the neighbour only
+    EXPECT_EQ(levelCounters.killedEnemies, 1); // the neighbour only
     ASSERT_NE(FindEnemyAt(7, 7), nullptr);
     EXPECT_EQ(FindEnemyAt(5, 5), nullptr);
 
@@ -317,5 +317,5 @@ TEST_F(FloeTest, AMineShowsItsExplosionAt2700MsAndLosesItsFloorAt3000)
 
     // Spent, it is no longer drawn.
     RunFrames(1, 10);
-    EXPECT_NE(mine->submittedFrame, frameNumber);
+    EXPECT_NE(mine->submittedFrame, frameClock.frameNumber);
 }

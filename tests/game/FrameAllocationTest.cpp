@@ -78,7 +78,7 @@ TEST_F(FrameAllocationTest, TheCountSeesEveryAllocation)
 
 TEST_F(FrameAllocationTest, SteadyPlayAllocatesNothingPerFrame)
 {
-    ASSERT_EQ(gameState, GS_PLAYING);
+    ASSERT_EQ(gameFlow.gameState, GS_PLAYING);
     ASSERT_EQ(board.enemies.size(), 6u);
     // Warm-up: the first frames load what is drawn and grow the lists.
     RunMainLoopFrames(100);
@@ -92,7 +92,7 @@ TEST_F(FrameAllocationTest, SteadyPlayAllocatesNothingPerFrame)
     const std::uint64_t allocations = HeapAllocations() - before;
 
     // Still play, nobody hurt, and the world moved.
-    ASSERT_EQ(gameState, GS_PLAYING);
+    ASSERT_EQ(gameFlow.gameState, GS_PLAYING);
     ASSERT_NE(theHero, nullptr);
     EXPECT_EQ(theHero->state, HS_STANDING);
     EXPECT_GT(jumpsSeen, 0);

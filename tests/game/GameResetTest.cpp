@@ -38,17 +38,17 @@ protected:
 // Everything a played game leaves behind, changed from its start value.
 void PlayAGame()
 {
-    levelNumber = 7;
-    firstLevel = 4;
-    score = 12345;
-    livesCarried = 1;
-    killedEnemies = 9;
-    gameClock = 99000;
-    extraLifeTime = 5000;
-    timeBonusAllowed = 0;
-    tallyAfterDiamonds = 777;
-    gameState = GS_LEVEL_END;
-    minimapVisible = 0;
+    levelCounters.levelNumber = 7;
+    levelCounters.firstLevel = 4;
+    levelCounters.score = 12345;
+    levelCounters.livesCarried = 1;
+    levelCounters.killedEnemies = 9;
+    levelCounters.gameClock = 99000;
+    levelCounters.extraLifeTime = 5000;
+    levelTally.timeBonusAllowed = 0;
+    levelTally.tallyAfterDiamonds = 777;
+    gameFlow.gameState = GS_LEVEL_END;
+    gameFlow.minimapVisible = 0;
     const std::int32_t name[kNameLength] = {1, 2, 3, 0, 0};
     CreateProfile(2, name);
     SelectProfile(2);
@@ -69,18 +69,18 @@ TEST_F(GameResetTest, PutsCountersFlowAndSavedRecordsBackToTheirStart)
 
     ResetGameState();
 
-    EXPECT_EQ(levelNumber, 1);
-    EXPECT_EQ(firstLevel, 1);
-    EXPECT_EQ(score, 0);
-    EXPECT_EQ(livesCarried, 3);
-    EXPECT_EQ(killedEnemies, 0);
-    EXPECT_EQ(gameClock, 0);
-    EXPECT_EQ(extraLifeTime, 0u);
-    EXPECT_EQ(timeBonusAllowed, 1);
-    EXPECT_EQ(tallyAfterDiamonds, 0);
-    EXPECT_EQ(gameState, GS_START);
-    EXPECT_EQ(minimapVisible, 1);
-    EXPECT_EQ(currentUser, -1);
+    EXPECT_EQ(levelCounters.levelNumber, 1);
+    EXPECT_EQ(levelCounters.firstLevel, 1);
+    EXPECT_EQ(levelCounters.score, 0);
+    EXPECT_EQ(levelCounters.livesCarried, 3);
+    EXPECT_EQ(levelCounters.killedEnemies, 0);
+    EXPECT_EQ(levelCounters.gameClock, 0);
+    EXPECT_EQ(levelCounters.extraLifeTime, 0u);
+    EXPECT_EQ(levelTally.timeBonusAllowed, 1);
+    EXPECT_EQ(levelTally.tallyAfterDiamonds, 0);
+    EXPECT_EQ(gameFlow.gameState, GS_START);
+    EXPECT_EQ(gameFlow.minimapVisible, 1);
+    EXPECT_EQ(profileState.currentUser, -1);
     EXPECT_EQ(CurrentProfile(), nullptr);
     EXPECT_TRUE(IsNameEmpty(profiles[2].nameCodes));
     EXPECT_EQ(profiles[2].level, 1);

@@ -107,7 +107,7 @@ void GameplayTest::SetUp()
     std::strncpy(startDirectory, dir.Path().c_str(), sizeof startDirectory - 1);
     ASSERT_TRUE(recording.Open());
     SetClock(&clock);
-    lastFrameTick = timeGetTime();
+    frameClock.lastFrameTick = timeGetTime();
 
     const std::int32_t name[kNameLength] = {1, 2, 3, 4, 5};
     CreateProfile(0, name);
@@ -170,17 +170,17 @@ void GameplayTest::LoadTextBoard(const BoardDescription& board, int number)
 
 void GameplayTest::RunFrames(int count, int milliseconds)
 {
-    const bool wasPlaying = gameState == GS_PLAYING;
+    const bool wasPlaying = gameFlow.gameState == GS_PLAYING;
     for (int i = 0; i < count; ++i) {
         clock.Advance(static_cast<DWORD>(milliseconds));
-        frameTime = milliseconds;
-        lastFrameTick = timeGetTime();
-        ++frameNumber;
+        frameClock.frameTime = milliseconds;
+        frameClock.lastFrameTick = timeGetTime();
+        ++frameClock.frameNumber;
         ClearFrameLists();
         GetGraphicsRecorder().Clear();
         UpdatePlaying();
         // A level that ended leaves play; the next frame is not a play frame.
-        if (wasPlaying && gameState != GS_PLAYING)
+        if (wasPlaying && gameFlow.gameState != GS_PLAYING)
             return;
     }
 }

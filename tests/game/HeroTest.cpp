@@ -35,7 +35,7 @@ TEST_F(HeroTest, AJumpBeyondTheGridDrownsHimAndCostsALife)
     EXPECT_NEAR(Hero().body->GetY(), waterLevel + 1.0f, 0.5f);
 
     // When the drowning has played the level starts again with one life less.
-    ASSERT_TRUE(RunUntil([] { return livesCarried == 2; }, 100));
+    ASSERT_TRUE(RunUntil([] { return levelCounters.livesCarried == 2; }, 100));
     EXPECT_EQ(Hero().lives, 2);
     EXPECT_EQ(Hero().state, HS_STANDING);
     EXPECT_EQ(Hero().column, 0);
@@ -128,7 +128,7 @@ TEST_P(QuotaOnAHiddenCell, CompletesTheLevelOnceTheQuotaIsMet)
     EXPECT_EQ(Hero().state, GetParam().heroAfter);
     if (GetParam().heroAfter == HS_COMPLETE) {
         // The cheering plays out, then the level is won.
-        EXPECT_TRUE(RunUntil([] { return gameState == GS_LEVEL_END; }, 200));
+        EXPECT_TRUE(RunUntil([] { return gameFlow.gameState == GS_LEVEL_END; }, 200));
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(HeroTest, AHeavyEnemyAheadBouncesHimBackOntoHisOwnFloe)
     EXPECT_EQ(Hero().state, HS_STANDING);
     EXPECT_EQ(Hero().row, 5);
     ASSERT_NE(FindEnemy(2, 5, 6), nullptr);
-    EXPECT_EQ(killedEnemies, 0);
+    EXPECT_EQ(levelCounters.killedEnemies, 0);
 }
 
 TEST_F(HeroTest, WithTheHelmetHeJumpsOntoAHeavyEnemyAndKillsIt)
@@ -160,7 +160,7 @@ TEST_F(HeroTest, WithTheHelmetHeJumpsOntoAHeavyEnemyAndKillsIt)
     EXPECT_EQ(Hero().state, HS_STANDING);
     EXPECT_EQ(Hero().row, 6);
     EXPECT_EQ(enemy->state, ES_DYING);
-    EXPECT_EQ(killedEnemies, 1);
+    EXPECT_EQ(levelCounters.killedEnemies, 1);
 }
 
 TEST_F(HeroTest, AHeavyEnemyThatMovedInDuringTheJumpPushesHimBackOneCell)
@@ -175,12 +175,12 @@ TEST_F(HeroTest, AHeavyEnemyThatMovedInDuringTheJumpPushesHimBackOneCell)
     EXPECT_EQ(Hero().row, 6);
     // Thrown back onto the floe he came from, facing the enemy.
     EXPECT_FLOAT_EQ(Hero().body->GetYaw(), 3.1415f);
-    const std::int64_t pushed = gameClock;
+    const std::int64_t pushed = levelCounters.gameClock;
     ASSERT_TRUE(RunUntil([] { return Hero().state != HS_PUSHED; }, 30));
     EXPECT_EQ(Hero().state, HS_STANDING);
     EXPECT_EQ(Hero().row, 5);
-    EXPECT_GE(gameClock - pushed, kPushDuration);
-    EXPECT_LT(gameClock - pushed, kPushDuration + 40);
+    EXPECT_GE(levelCounters.gameClock - pushed, kPushDuration);
+    EXPECT_LT(levelCounters.gameClock - pushed, kPushDuration + 40);
 }
 
 TEST_F(HeroTest, APushBackOntoAFloeThatSankMeanwhileDrowns)
@@ -219,7 +219,7 @@ TEST_P(TypeOneEnemyOnHisCell, KillsHimUnlessHeWearsTheHelmet)
     CGEnemy& enemy = AddEnemy(1, 5, 5);
     RunFrames(1);
     EXPECT_EQ(Hero().state, GetParam().heroAfter);
-    EXPECT_EQ(killedEnemies, GetParam().killed);
+    EXPECT_EQ(levelCounters.killedEnemies, GetParam().killed);
     EXPECT_EQ(enemy.state == ES_DYING, GetParam().killed == 1);
 }
 
@@ -240,7 +240,7 @@ TEST_F(HeroTest, KilledByAnEnemyHeSlidesTowardsTheMiddleAndLosesALife)
     float lastX = startX;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (livesCarried != 3)
+            if (levelCounters.livesCarried != 3)
                 return true;
             EXPECT_GE(theHero->body->GetX(), lastX);
             lastX = theHero->body->GetX();
@@ -248,7 +248,7 @@ TEST_F(HeroTest, KilledByAnEnemyHeSlidesTowardsTheMiddleAndLosesALife)
         },
         100));
     EXPECT_NEAR(lastX, startX + 45.0f, 2.0f);
-    EXPECT_EQ(livesCarried, 2);
+    EXPECT_EQ(levelCounters.livesCarried, 2);
 }
 
 TEST_F(HeroTest, TimeRunsOutOnlyWhileHeStands)
@@ -304,7 +304,7 @@ TEST_F(HeroTest, AnEnemyDyingBesideHimCannotKillHim)
     Hero().bonusFlags = 0;
     RunFrames(3);
     EXPECT_EQ(Hero().state, HS_STANDING);
-    EXPECT_EQ(killedEnemies, 1);
+    EXPECT_EQ(levelCounters.killedEnemies, 1);
 }
 
 TEST_F(HeroTest, WithoutAFloeOnTheStartCellHeDrownsAtOnce)
@@ -336,11 +336,11 @@ TEST_F(HeroTest, WhatHeCarriesIsShownAtHisSlotFrame)
     // The frame itself is hidden; the load stands in for it.
     EXPECT_FALSE(hero.slotFrame->flags & 1);
     RunFrames(1);
-    EXPECT_NE(hero.loadObject->submittedFrame, frameNumber);
+    EXPECT_NE(hero.loadObject->submittedFrame, frameClock.frameNumber);
 
     hero.carried = hero.fishCarried = 1;
     RunFrames(1);
-    EXPECT_EQ(hero.loadObject->submittedFrame, frameNumber);
+    EXPECT_EQ(hero.loadObject->submittedFrame, frameClock.frameNumber);
     EXPECT_FLOAT_EQ(hero.loadObject->GetX(), hero.slotFrame->world._41);
     EXPECT_FLOAT_EQ(hero.loadObject->GetY(), hero.slotFrame->world._42);
     EXPECT_FLOAT_EQ(hero.loadObject->GetZ(), hero.slotFrame->world._43);

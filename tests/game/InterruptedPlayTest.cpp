@@ -63,8 +63,10 @@ TEST_F(PlayPictureTest, LostDevicesAndModeChangesOverAndOverLeaveThePictureAndNo
     const std::uint32_t ice = PixelAt(before, {floe->GetX(), floe->GetY(), floe->GetZ()});
     EXPECT_GT(Blue(ice), 100) << std::hex << ice;
 
-    const D3DFORMAT format = displayModes.empty() ? D3DFMT_X8R8G8B8 : displayModes[0].Format;
-    displayModes = {{kPictureWidth, kPictureHeight, 60, format}, {kPictureWidth, kPictureHeight, 75, format}};
+    const D3DFORMAT format = renderDisplay.displayModes.empty() ? D3DFMT_X8R8G8B8
+                                                                : renderDisplay.displayModes[0].Format;
+    renderDisplay.displayModes = {{kPictureWidth, kPictureHeight, 60, format},
+                                  {kPictureWidth, kPictureHeight, 75, format}};
     StillClock still(timeGetTime());
     SetClock(&still);
     // After a lost device and after a mode change: the screens are put
@@ -74,21 +76,23 @@ TEST_F(PlayPictureTest, LostDevicesAndModeChangesOverAndOverLeaveThePictureAndNo
     const int interruptions = Interruptions();
     for (int interruption = 0; interruption < interruptions; ++interruption) {
         if (interruption % 2 == 1) {
-            displaySetup.modeIndex = 1 - currentModeIndex;
-            renderStatus |= RS_MODE_CHANGE;
+            displaySetup.modeIndex = 1 - renderDisplay.currentModeIndex;
+            renderDisplay.renderStatus |= RS_MODE_CHANGE;
         } else {
-            renderStatus |= RS_DEVICE_LOST;
+            renderDisplay.renderStatus |= RS_DEVICE_LOST;
             if (interruption % 10 == 0) {
                 SetDeviceLoss(DeviceLoss::Lost);
                 RunFrame(window);
-                ASSERT_NE(renderStatus & RS_DEVICE_LOST, 0u) << "still lost, at interruption " << interruption;
+                ASSERT_NE(renderDisplay.renderStatus & RS_DEVICE_LOST, 0u)
+                    << "still lost, at interruption " << interruption;
             }
             SetDeviceLoss(DeviceLoss::NotReset);
         }
         RunFrame(window);
-        ASSERT_EQ(renderStatus & (RS_DEVICE_LOST | RS_MODE_CHANGE | RS_FATAL), 0u) << "interruption " << interruption;
+        ASSERT_EQ(renderDisplay.renderStatus & (RS_DEVICE_LOST | RS_MODE_CHANGE | RS_FATAL), 0u)
+            << "interruption " << interruption;
         PlayFrame(&after, 0);
-        ASSERT_EQ(currentModeIndex, displaySetup.modeIndex) << "interruption " << interruption;
+        ASSERT_EQ(renderDisplay.currentModeIndex, displaySetup.modeIndex) << "interruption " << interruption;
         ASSERT_TRUE(after == before) << "interruption " << interruption << ", first difference at "
                                      << FirstDifference(before, after);
         // The first mode change loads the screens, which play had not

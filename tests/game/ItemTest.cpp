@@ -125,11 +125,11 @@ constexpr int kNow = 50000;
 TEST_P(TakeItemTest, GivesTheHeroWhatTheKindGives)
 {
     LoadMap(kItemMap);
-    gameClock = kNow;
-    lastFrameTick = 777;
-    score = 1000;
-    largeDiamonds = 0;
-    extraLifeTime = 0;
+    levelCounters.gameClock = kNow;
+    frameClock.lastFrameTick = 777;
+    levelCounters.score = 1000;
+    levelCounters.largeDiamonds = 0;
+    levelCounters.extraLifeTime = 0;
     SetDifficulty(2);
     GetParam().before(hero);
     CGFishObject& item = ItemAt(GetParam().column, 0);
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TakeCase{"AddLifeBlinksTheLives", LIFE, TAKE_NORMAL, Nothing, true,
                              [](const CGHeroe& h) {
                                  EXPECT_EQ(h.lives, 4);
-                                 EXPECT_EQ(extraLifeTime, 777u);
+                                 EXPECT_EQ(levelCounters.extraLifeTime, 777u);
                              }},
                     TakeCase{"HelmetOverFastMoveGivesBackNormalJumps", HELMET, TAKE_NORMAL, FastMoveRunning, true,
                              [](const CGHeroe& h) { ExpectOnly(h, HB_HELMET, 1, kMoveNormal); }},
@@ -210,11 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TakeCase{"MoreFishesDoublesTheSlots", MORE, TAKE_NORMAL, HelmetRunning, true,
                              [](const CGHeroe& h) { ExpectOnly(h, HB_DOUBLE, 2, kMoveNormal); }},
                     TakeCase{"SmallDiamondOnDifficultyTwo", SMALL, TAKE_NORMAL, Nothing, true,
-                             [](const CGHeroe&) { EXPECT_EQ(score, 1300); }},
+                             [](const CGHeroe&) { EXPECT_EQ(levelCounters.score, 1300); }},
                     TakeCase{"LargeDiamondCountsForTheTally", LARGE, TAKE_NORMAL, Nothing, true,
                              [](const CGHeroe&) {
-                                 EXPECT_EQ(largeDiamonds, 1);
-                                 EXPECT_EQ(score, 1000);
+                                 EXPECT_EQ(levelCounters.largeDiamonds, 1);
+                                 EXPECT_EQ(levelCounters.score, 1000);
                              }},
                     TakeCase{"TimedBonusAfterABumpWithOneRunningStays", HELMET, TAKE_RESTRICTED, FastMoveRunning, false,
                              [](const CGHeroe& h) {
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const CGHeroe& h) { ExpectOnly(h, HB_DOUBLE, 2, kMoveNormal); }},
                     TakeCase{"DiamondAfterABump", SMALL, TAKE_RESTRICTED, FastMoveRunning, true,
                              [](const CGHeroe& h) {
-                                 EXPECT_EQ(score, 1300);
+                                 EXPECT_EQ(levelCounters.score, 1300);
                                  EXPECT_EQ(h.moveDuration, kMoveFast);
                              }}),
     [](const testing::TestParamInfo<TakeCase>& info) { return info.param.name; });
@@ -248,7 +248,7 @@ class ExpireBonusTest : public ItemTest, public testing::WithParamInterface<Expi
 TEST_P(ExpireBonusTest, EndsATimedBonusAfterThirtyAndAHalfSeconds)
 {
     const ExpireCase& c = GetParam();
-    gameClock = kNow;
+    levelCounters.gameClock = kNow;
     hero.moveDuration = c.moveDuration;
     hero.bonusFlags = c.flags;
     hero.capacity = c.capacity;
@@ -286,7 +286,7 @@ TEST_F(ItemTest, EveryKindHasItsObjectName)
 
 TEST_F(ItemTest, WithoutABonusNothingExpires)
 {
-    gameClock = kNow;
+    levelCounters.gameClock = kNow;
     hero.bonusFlags = HB_FREEZE; // left by a test, with no clock running
     ExpireBonus(hero);
     EXPECT_EQ(hero.bonusFlags, HB_FREEZE);
@@ -320,9 +320,9 @@ TEST_F(ItemTest, ItemsTurnHalfATurnASecondAndBobWithThePlayClock)
         expected -= 6.283f;
     EXPECT_NEAR(item.yaw, expected, 1e-4);
     EXPECT_LE(item.yaw, 6.283f);
-    EXPECT_FLOAT_EQ(item.y, sineTable[(gameClock / 8) % 360] * 3 + 16);
+    EXPECT_FLOAT_EQ(item.y, sineTable[(levelCounters.gameClock / 8) % 360] * 3 + 16);
     Step(17, 40);
-    EXPECT_FLOAT_EQ(item.y, sineTable[(gameClock / 8) % 360] * 3 + 16);
+    EXPECT_FLOAT_EQ(item.y, sineTable[(levelCounters.gameClock / 8) % 360] * 3 + 16);
     EXPECT_TRUE(Queued(item));
 }
 
@@ -338,7 +338,7 @@ TEST_F(ItemTest, AnItemUnderAStandingHeroIsHiddenUntilHeLeaves)
     EXPECT_FALSE(Queued(fish));
     EXPECT_TRUE(Queued(ItemAt(MARLIN, 0)));
     // Crouching for a jump away: he no longer stands on it.
-    theHero->moveStart = static_cast<int>(gameClock);
+    theHero->moveStart = static_cast<int>(levelCounters.gameClock);
     Step(1);
     EXPECT_TRUE(Queued(fish));
 }

@@ -60,16 +60,16 @@ protected:
     {
         const int lives = theHero->lives;
         const auto restarted = [lives] { return theHero->lives < lives && theHero->state == HS_STANDING; };
-        for (int i = 0; i < limit && !restarted() && gameState == GS_PLAYING; ++i)
+        for (int i = 0; i < limit && !restarted() && gameFlow.gameState == GS_PLAYING; ++i)
             RunFrames(1);
         return restarted();
     }
 
     bool RunUntilState(int state, int limit = 200)
     {
-        for (int i = 0; i < limit && gameState != state; ++i)
+        for (int i = 0; i < limit && gameFlow.gameState != state; ++i)
             RunFrames(1);
-        return gameState == state;
+        return gameFlow.gameState == state;
     }
 
     static int CountItems(int kind)
@@ -85,22 +85,22 @@ protected:
 
 TEST_F(LevelRuntimeTest, StartingALevelLetsTheHeroInAndStoresTheProgress)
 {
-    score = 4000;
-    livesCarried = 4;
+    levelCounters.score = 4000;
+    levelCounters.livesCarried = 4;
     BoardDescription description = Field();
     description.backGroundNr = 105;
     Start(description, 7);
-    EXPECT_EQ(gameState, GS_PLAYING);
-    EXPECT_EQ(inLevel, 1);
-    EXPECT_EQ(levelNumber, 7);
+    EXPECT_EQ(gameFlow.gameState, GS_PLAYING);
+    EXPECT_EQ(gameFlow.inLevel, 1);
+    EXPECT_EQ(levelCounters.levelNumber, 7);
     EXPECT_EQ(theHero->column, 1);
     EXPECT_EQ(theHero->row, 1);
     EXPECT_EQ(theHero->lives, 4);
     EXPECT_EQ(theHero->capacity, 1);
     ASSERT_NE(theWife, nullptr);
     EXPECT_NE(theWife->body, nullptr);
-    EXPECT_EQ(livesAtLevelStart, 4);
-    EXPECT_EQ(timeBonusAllowed, 1);
+    EXPECT_EQ(levelCounters.livesAtLevelStart, 4);
+    EXPECT_EQ(levelTally.timeBonusAllowed, 1);
     const UserProfile& profile = profiles[0];
     EXPECT_EQ(profile.level, 7);
     EXPECT_EQ(profile.score, 4000);
@@ -108,15 +108,15 @@ TEST_F(LevelRuntimeTest, StartingALevelLetsTheHeroInAndStoresTheProgress)
     EXPECT_EQ(profile.checkpointLevel, 7) << "background 105 marks a checkpoint";
     EXPECT_EQ(profile.checkpointScore, 4000);
     // The camera starts behind the hero.
-    EXPECT_FLOAT_EQ(cameraTarget.x, 64.0f * 1 + 256.0f);
+    EXPECT_FLOAT_EQ(renderView.cameraTarget.x, 64.0f * 1 + 256.0f);
 }
 
 TEST_F(LevelRuntimeTest, TheFirstBoardStartsTheScoreAndClearsTheCheckpoint)
 {
-    score = 4000;
+    levelCounters.score = 4000;
     profiles[0].checkpointLevel = 13;
     Start(Field());
-    EXPECT_EQ(score, 0);
+    EXPECT_EQ(levelCounters.score, 0);
     EXPECT_EQ(profiles[0].checkpointLevel, -1);
     EXPECT_EQ(profiles[0].checkpointScore, -1);
     EXPECT_EQ(profiles[0].checkpointLives, -1);
@@ -137,7 +137,7 @@ TEST_P(LevelClock, RunsOnlyWhileTheHeroPlays)
     theHero->state = GetParam().heroState;
     theHero->bonusFlags = GetParam().bonus;
     board.levelElapsed = 5000;
-    frameTime = 40;
+    frameClock.frameTime = 40;
     UpdateBoard();
     EXPECT_EQ(board.levelElapsed, GetParam().runs ? 5040 : 5000);
 }
@@ -161,14 +161,14 @@ TEST_F(LevelRuntimeTest, DrowningRestartsTheBoardWithTheClockStillRunning)
     theHero->Move(MOVE_LEFT); // into the water
     ASSERT_TRUE(RunUntilRestart());
     EXPECT_GE(board.levelElapsed, elapsed);
-    EXPECT_EQ(timeBonusAllowed, 1);
-    EXPECT_EQ(livesCarried, 2);
+    EXPECT_EQ(levelTally.timeBonusAllowed, 1);
+    EXPECT_EQ(levelCounters.livesCarried, 2);
     EXPECT_EQ(theHero->lives, 2);
     EXPECT_EQ(theHero->state, HS_STANDING);
     EXPECT_EQ(theHero->column, 1);
     EXPECT_EQ(theHero->row, 1);
-    EXPECT_EQ(gameState, GS_PLAYING);
-    EXPECT_EQ(levelEndTime, 0);
+    EXPECT_EQ(gameFlow.gameState, GS_PLAYING);
+    EXPECT_EQ(levelCounters.levelEndTime, 0);
 }
 
 TEST_F(LevelRuntimeTest, ATimeOutRestartsTheClockAndTakesTheTimeBonus)
@@ -178,7 +178,7 @@ TEST_F(LevelRuntimeTest, ATimeOutRestartsTheClockAndTakesTheTimeBonus)
     Start(description);
     ASSERT_TRUE(RunUntilRestart());
     EXPECT_LT(board.levelElapsed, 200);
-    EXPECT_EQ(timeBonusAllowed, 0);
+    EXPECT_EQ(levelTally.timeBonusAllowed, 0);
     EXPECT_EQ(theHero->lives, 2);
 }
 
@@ -208,26 +208,26 @@ TEST_F(LevelRuntimeTest, WhatADrownedHeroCarriedGoesBackOnPlainFloes)
 
 TEST_F(LevelRuntimeTest, GameOverWaitsOneAndAHalfSecondsAfterTheHerosEnd)
 {
-    livesCarried = 1;
+    levelCounters.livesCarried = 1;
     Start(Field());
-    score = 700;
-    killedEnemies = 2;
-    largeDiamonds = 1;
+    levelCounters.score = 700;
+    levelCounters.killedEnemies = 2;
+    levelCounters.largeDiamonds = 1;
     theHero->Drown();
-    for (int i = 0; i < 200 && levelEndTime == 0; ++i)
+    for (int i = 0; i < 200 && levelCounters.levelEndTime == 0; ++i)
         RunFrames(1);
-    ASSERT_GT(levelEndTime, 0);
+    ASSERT_GT(levelCounters.levelEndTime, 0);
     EXPECT_EQ(theHero->lives, 0);
-    const std::int64_t end = levelEndTime;
+    const std::int64_t end = levelCounters.levelEndTime;
     RunFrames(37); // 1480 ms
-    EXPECT_EQ(gameState, GS_PLAYING);
-    EXPECT_EQ(levelEndTime, end);
+    EXPECT_EQ(gameFlow.gameState, GS_PLAYING);
+    EXPECT_EQ(levelCounters.levelEndTime, end);
     RunFrames(1); // 1520 ms
-    EXPECT_EQ(gameState, GS_LEVEL_END);
-    EXPECT_EQ(timeBonus, 0);
-    EXPECT_EQ(tallyAfterTime, 700);
-    EXPECT_EQ(tallyAfterEnemies, 700 + 2 * 2 * 250);
-    EXPECT_EQ(tallyAfterDiamonds, 700 + 1000 + 1 * 2 * 300);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_END);
+    EXPECT_EQ(levelTally.timeBonus, 0);
+    EXPECT_EQ(levelTally.tallyAfterTime, 700);
+    EXPECT_EQ(levelTally.tallyAfterEnemies, 700 + 2 * 2 * 250);
+    EXPECT_EQ(levelTally.tallyAfterDiamonds, 700 + 1000 + 1 * 2 * 300);
 }
 
 TEST_F(LevelRuntimeTest, ABoardWithoutQuotaIsWonWhenALifeIsLost)
@@ -239,7 +239,7 @@ TEST_F(LevelRuntimeTest, ABoardWithoutQuotaIsWonWhenALifeIsLost)
     theHero->Move(MOVE_LEFT);
     ASSERT_TRUE(RunUntilState(GS_LEVEL_END));
     EXPECT_EQ(theHero->lives, 2);
-    EXPECT_EQ(timeBonus, 0) << "the hero did not complete the level";
+    EXPECT_EQ(levelTally.timeBonus, 0) << "the hero did not complete the level";
 }
 
 struct TallyCase {
@@ -257,22 +257,22 @@ TEST_P(LevelWon, TalliesTheTimeLeftEnemiesAndDiamonds)
 {
     SetDifficulty(GetParam().difficulty);
     Start(Field());
-    score = 1000;
-    killedEnemies = 3;
-    largeDiamonds = 2;
+    levelCounters.score = 1000;
+    levelCounters.killedEnemies = 3;
+    levelCounters.largeDiamonds = 2;
     board.levelTimeout = GetParam().timeout;
     board.levelElapsed = GetParam().elapsed;
     board.fishDelivered = 1;
-    timeBonusAllowed = GetParam().allowed;
+    levelTally.timeBonusAllowed = GetParam().allowed;
     theHero->state = GetParam().heroState;
-    levelEndTime = 5;
+    levelCounters.levelEndTime = 5;
     EvaluateLevelEnd();
     const int d = GetParam().difficulty + 1;
-    EXPECT_EQ(gameState, GS_LEVEL_END);
-    EXPECT_EQ(timeBonus, GetParam().timeBonus);
-    EXPECT_EQ(tallyAfterTime, 1000 + GetParam().timeBonus);
-    EXPECT_EQ(tallyAfterEnemies, tallyAfterTime + 3 * d * 250);
-    EXPECT_EQ(tallyAfterDiamonds, tallyAfterEnemies + 2 * d * 300);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_END);
+    EXPECT_EQ(levelTally.timeBonus, GetParam().timeBonus);
+    EXPECT_EQ(levelTally.tallyAfterTime, 1000 + GetParam().timeBonus);
+    EXPECT_EQ(levelTally.tallyAfterEnemies, levelTally.tallyAfterTime + 3 * d * 250);
+    EXPECT_EQ(levelTally.tallyAfterDiamonds, levelTally.tallyAfterEnemies + 2 * d * 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelRuntime, LevelWon,
@@ -290,9 +290,9 @@ TEST_F(LevelRuntimeTest, AScriptedBoardPlaysItsMovesThenLeadsToTheNextBoard)
     BoardDescription description = Field();
     description.heroeMovingSize = 2;
     description.moves = {MOVE_RIGHT, MOVE_UP};
-    livesCarried = 2;
+    levelCounters.livesCarried = 2;
     Start(description, 36);
-    firstLevel = 3;
+    levelCounters.firstLevel = 3;
     theHero->lives = 1;
     RunFrames(25); // one second: the script waits
     EXPECT_EQ(board.scriptedMoves.size(), 2u);
@@ -303,8 +303,8 @@ TEST_F(LevelRuntimeTest, AScriptedBoardPlaysItsMovesThenLeadsToTheNextBoard)
     ASSERT_TRUE(RunUntilState(GS_LEVEL_INTRO));
     EXPECT_EQ(theHero->column, 2);
     EXPECT_EQ(theHero->row, 2);
-    EXPECT_EQ(levelNumber, 3) << "after board 36 the first level again";
-    EXPECT_EQ(livesCarried, 2);
+    EXPECT_EQ(levelCounters.levelNumber, 3) << "after board 36 the first level again";
+    EXPECT_EQ(levelCounters.livesCarried, 2);
 }
 
 TEST_F(LevelRuntimeTest, RemovedItemsAndDeadEnemiesGoAtTheNextUpdate)
@@ -338,7 +338,7 @@ TEST_F(LevelRuntimeTest, RemovedItemsAndDeadEnemiesGoAtTheNextUpdate)
     CGEnemy* enemy = FindEnemyAt(4, 0);
     ASSERT_NE(enemy, nullptr);
     enemy->dead = 1;
-    frameTime = 40;
+    frameClock.frameTime = 40;
     UpdateBoard();
     EXPECT_TRUE(board.items.empty());
     EXPECT_TRUE(board.enemies.empty());
@@ -374,16 +374,16 @@ TEST_F(LevelRuntimeTest, AnExplosionKillsTheEnemiesOnTheNineCellsAround)
         "000000000000",
     });
     LoadTextBoard(description);
-    killedEnemies = 0;
+    levelCounters.killedEnemies = 0;
     ExplodeAround(2, 1);
-    EXPECT_EQ(killedEnemies, 3);
+    EXPECT_EQ(levelCounters.killedEnemies, 3);
     EXPECT_EQ(FindEnemyAt(1, 0), nullptr);
     EXPECT_EQ(FindEnemyAt(3, 0), nullptr);
     EXPECT_EQ(FindEnemyAt(1, 2), nullptr);
     EXPECT_NE(FindEnemyAt(5, 0), nullptr);
     EXPECT_NE(FindEnemyAt(5, 2), nullptr);
     ExplodeAround(2, 1);
-    EXPECT_EQ(killedEnemies, 3) << "dying enemies die once";
+    EXPECT_EQ(levelCounters.killedEnemies, 3) << "dying enemies die once";
 }
 
 TEST_F(LevelRuntimeTest, CellQueriesOutsideTheGridFindNothing)
@@ -411,7 +411,7 @@ TEST_F(LevelRuntimeTest, EndingALevelEmptiesEverything)
     EXPECT_TRUE(board.items.empty());
     EXPECT_TRUE(backgroundObjects.empty());
     EXPECT_EQ(board.cellState[1][1], 0);
-    EXPECT_EQ(inLevel, 0);
+    EXPECT_EQ(gameFlow.inLevel, 0);
 }
 
 TEST_F(LevelRuntimeTest, TheWarningSoundsInTheLastSevenSecondsOfPlay)
@@ -435,6 +435,6 @@ TEST_F(LevelRuntimeTest, TheWarningSoundsInTheLastSevenSecondsOfPlay)
     board.levelElapsed = 60000;
     EXPECT_FALSE(WarningSoundWanted()) << "no time left";
     board.levelElapsed = 59000;
-    gameState = GS_GAME_MENU;
+    gameFlow.gameState = GS_GAME_MENU;
     EXPECT_FALSE(WarningSoundWanted());
 }

@@ -19,7 +19,7 @@ std::vector<std::string> PlayBoardTest::MapWith(const std::vector<Letter>& lette
 
 void PlayBoardTest::Start(const std::vector<Letter>& letters, const std::function<void(BoardDescription&)>& tweak)
 {
-    if (inLevel)
+    if (gameFlow.inLevel)
         EndLevel();
     BoardDescription description = SmallBoard(MapWith(letters));
     if (tweak)

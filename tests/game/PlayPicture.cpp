@@ -53,9 +53,9 @@ void PlayPictureTest::SetUp()
     ASSERT_TRUE(RegisterClass(WindowClass{"FloeboundPlayPicture", QuietProc}));
     window = CreateWindow("FloeboundPlayPicture", "play picture", false, kPictureWidth, kPictureHeight);
     ASSERT_NE(window, nullptr);
-    fullScreen = 0;
-    screenWidth = kPictureWidth;
-    screenHeight = kPictureHeight;
+    renderDisplay.fullScreen = 0;
+    renderDisplay.screenWidth = kPictureWidth;
+    renderDisplay.screenHeight = kPictureHeight;
     ASSERT_TRUE(CreateRenderDevice(window, 0));
 
     Shape("FLOE", "FLOE.TXT", Board("FLOE.TXT", 52, 52, false), "ICE.BMP", 0xE1EBFA);

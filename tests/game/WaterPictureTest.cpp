@@ -133,12 +133,14 @@ TEST_P(WaterRecoveryTest, TheFrameAfterwardsShowsTheSamePicture)
     SetClock(&still);
     if (GetParam().modeChange) {
         // Another mode of the same size, so the pictures compare.
-        const D3DFORMAT format = displayModes.empty() ? D3DFMT_X8R8G8B8 : displayModes[0].Format;
-        displayModes = {{kPictureWidth, kPictureHeight, 60, format}, {kPictureWidth, kPictureHeight, 75, format}};
+        const D3DFORMAT format = renderDisplay.displayModes.empty() ? D3DFMT_X8R8G8B8
+                                                                    : renderDisplay.displayModes[0].Format;
+        renderDisplay.displayModes = {{kPictureWidth, kPictureHeight, 60, format},
+                                      {kPictureWidth, kPictureHeight, 75, format}};
         displaySetup.modeIndex = 1;
-        renderStatus |= RS_MODE_CHANGE;
+        renderDisplay.renderStatus |= RS_MODE_CHANGE;
     } else {
-        renderStatus |= RS_DEVICE_LOST;
+        renderDisplay.renderStatus |= RS_DEVICE_LOST;
         SetDeviceLoss(DeviceLoss::Lost);
         RunFrame(window);
         EXPECT_EQ(waterObject, nullptr) << "down while the device stays lost";
@@ -146,8 +148,8 @@ TEST_P(WaterRecoveryTest, TheFrameAfterwardsShowsTheSamePicture)
     }
     RunFrame(window);
     SetClock(&clock);
-    EXPECT_EQ(renderStatus & (RS_DEVICE_LOST | RS_MODE_CHANGE | RS_FATAL), 0u);
-    EXPECT_EQ(currentModeIndex, GetParam().modeChange ? 1 : 0);
+    EXPECT_EQ(renderDisplay.renderStatus & (RS_DEVICE_LOST | RS_MODE_CHANGE | RS_FATAL), 0u);
+    EXPECT_EQ(renderDisplay.currentModeIndex, GetParam().modeChange ? 1 : 0);
     ASSERT_NE(waterObject, nullptr);
 
     std::vector<std::uint32_t> after;

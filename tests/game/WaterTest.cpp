@@ -85,7 +85,7 @@ TEST_F(WaterTest, DrawsThePictureOfTheFrameTick)
 
     const std::pair<std::uint64_t, int> ticks[] = {{3199, 49}, {3200, 0}, {3264, 1}};
     for (const auto& [tick, index] : ticks) {
-        lastFrameTick = tick;
+        frameClock.lastFrameTick = tick;
         const std::vector<RecordedDraw> draws = DrawWaterAlone();
         ASSERT_EQ(draws.size(), 1u) << "tick " << tick;
         EXPECT_EQ(draws[0].state.textures[0], Picture(index)) << "tick " << tick;
@@ -187,8 +187,8 @@ TEST_F(WaterTest, APictureThatCannotBeLoadedAtAllDrawsTheWaterUntextured)
     CreateWater();
     EXPECT_NE(Picture(9), nullptr);
     EXPECT_EQ(Picture(10), nullptr);
-    EXPECT_EQ(renderStatus & RS_FATAL, 0u);
-    lastFrameTick = 10 * 64;
+    EXPECT_EQ(renderDisplay.renderStatus & RS_FATAL, 0u);
+    frameClock.lastFrameTick = 10 * 64;
     const std::vector<RecordedDraw> draws = DrawWaterAlone();
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].state.textures[0], nullptr);

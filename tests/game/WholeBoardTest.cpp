@@ -50,7 +50,7 @@ protected:
     {
         for (int move : moves) {
             ASSERT_TRUE(Press(move)) << "move " << move;
-            ASSERT_EQ(gameState, GS_PLAYING);
+            ASSERT_EQ(gameFlow.gameState, GS_PLAYING);
         }
     }
 
@@ -70,11 +70,11 @@ protected:
     bool PlayUntilLevelLeaves(int limit)
     {
         for (int i = 0; i < limit; ++i) {
-            if (gameState != GS_PLAYING)
+            if (gameFlow.gameState != GS_PLAYING)
                 return true;
             RunFrames(1);
         }
-        return gameState != GS_PLAYING;
+        return gameFlow.gameState != GS_PLAYING;
     }
 };
 
@@ -87,19 +87,19 @@ const std::vector<std::string> kWonMap = {
 TEST_F(WholeBoardTest, DeliveringTheQuotaWinsTheBoardWithItsTally)
 {
     StartBoard(kWonMap, 1, 6); // tally factor 2
-    ASSERT_EQ(gameState, GS_PLAYING);
+    ASSERT_EQ(gameFlow.gameState, GS_PLAYING);
     ASSERT_NE(theHero, nullptr);
     ASSERT_EQ(theHero->column, 5);
     ASSERT_EQ(theHero->row, 8);
     ASSERT_EQ(board.enemies.size(), 1u);
 
     Play({MOVE_DOWN, MOVE_LEFT}); // the large diamond, the helmet
-    EXPECT_EQ(largeDiamonds, 1);
+    EXPECT_EQ(levelCounters.largeDiamonds, 1);
     EXPECT_TRUE(theHero->bonusFlags & HB_HELMET);
     Play({MOVE_LEFT}); // onto the enemy: the helmet kills it
-    EXPECT_EQ(killedEnemies, 1);
+    EXPECT_EQ(levelCounters.killedEnemies, 1);
     Play({MOVE_UP}); // the small diamond: 200 points on difficulty 1
-    EXPECT_EQ(score, 200);
+    EXPECT_EQ(levelCounters.score, 200);
     Play({MOVE_RIGHT, MOVE_RIGHT, MOVE_UP}); // a fish to the wife
     EXPECT_EQ(board.fishDelivered, 1);
     EXPECT_EQ(theHero->carried, 0);
@@ -113,15 +113,15 @@ TEST_F(WholeBoardTest, DeliveringTheQuotaWinsTheBoardWithItsTally)
 
     const int elapsed = board.levelElapsed;
     ASSERT_TRUE(PlayUntilLevelLeaves(400));
-    EXPECT_EQ(gameState, GS_LEVEL_END);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_END);
     // The level clock stood still while he celebrated.
     EXPECT_EQ(board.levelElapsed, elapsed);
     const int percentLeft = (60000 - elapsed) * 100 / 60000;
     EXPECT_GT(percentLeft, 50);
-    EXPECT_EQ(timeBonus, percentLeft * 2 * 5);
-    EXPECT_EQ(tallyAfterTime, 200 + timeBonus);
-    EXPECT_EQ(tallyAfterEnemies, tallyAfterTime + 1 * 2 * 250);
-    EXPECT_EQ(tallyAfterDiamonds, tallyAfterEnemies + 1 * 2 * 300);
+    EXPECT_EQ(levelTally.timeBonus, percentLeft * 2 * 5);
+    EXPECT_EQ(levelTally.tallyAfterTime, 200 + levelTally.timeBonus);
+    EXPECT_EQ(levelTally.tallyAfterEnemies, levelTally.tallyAfterTime + 1 * 2 * 250);
+    EXPECT_EQ(levelTally.tallyAfterDiamonds, levelTally.tallyAfterEnemies + 1 * 2 * 300);
 
     // The board as he left it: everything taken, the enemy gone.
     EXPECT_TRUE(board.items.empty());
@@ -149,14 +149,14 @@ TEST_F(WholeBoardTest, LosingEveryLifeEndsTheGameAfterItsPause)
 
     // The diamond, back, the fish, and into the water with it.
     Play({MOVE_UP, MOVE_DOWN, MOVE_LEFT});
-    EXPECT_EQ(largeDiamonds, 1);
+    EXPECT_EQ(levelCounters.largeDiamonds, 1);
     EXPECT_EQ(theHero->fishCarried, 1);
     Press(MOVE_DOWN);
     EXPECT_EQ(theHero->state, HS_DROWNED);
     // The drowning plays out, then the board restarts as it is now with a
     // life less; the fish he carried lies on one of the plain floes again.
     RunFrames(100);
-    ASSERT_EQ(gameState, GS_PLAYING);
+    ASSERT_EQ(gameFlow.gameState, GS_PLAYING);
     ASSERT_EQ(theHero->state, HS_STANDING);
     EXPECT_EQ(theHero->lives, 2);
     EXPECT_EQ(theHero->column, 5);
@@ -185,13 +185,13 @@ TEST_F(WholeBoardTest, LosingEveryLifeEndsTheGameAfterItsPause)
     Press(MOVE_DOWN);
     Press(MOVE_DOWN);
     ASSERT_TRUE(PlayUntilLevelLeaves(300));
-    EXPECT_EQ(gameState, GS_LEVEL_END);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_END);
     EXPECT_EQ(theHero->lives, 0);
-    EXPECT_EQ(killedEnemies, 0);
-    EXPECT_EQ(timeBonus, 0);
-    EXPECT_EQ(tallyAfterTime, 0);
-    EXPECT_EQ(tallyAfterEnemies, 0);
-    EXPECT_EQ(tallyAfterDiamonds, 1 * 3 * 300);
+    EXPECT_EQ(levelCounters.killedEnemies, 0);
+    EXPECT_EQ(levelTally.timeBonus, 0);
+    EXPECT_EQ(levelTally.tallyAfterTime, 0);
+    EXPECT_EQ(levelTally.tallyAfterEnemies, 0);
+    EXPECT_EQ(levelTally.tallyAfterDiamonds, 1 * 3 * 300);
     EXPECT_EQ(board.fishDelivered, 0);
     EXPECT_EQ(profiles[0].level, 1);
     EXPECT_EQ(profiles[0].score, 0);

@@ -32,8 +32,8 @@ protected:
     void Step(int count, int milliseconds = 40)
     {
         for (int i = 0; i < count; ++i) {
-            frameTime = milliseconds;
-            ++frameNumber;
+            frameClock.frameTime = milliseconds;
+            ++frameClock.frameNumber;
             wife.UpdateWife();
         }
     }
@@ -104,7 +104,7 @@ TEST_P(WifeFidgetTest, PicksTheFidgetOfTheLevelTimeHalf)
     ASSERT_GT(frames, 0);
     EXPECT_EQ(Slot(), GetParam().slot);
     // She only starts to fidget on every twentieth frame.
-    EXPECT_EQ(frameNumber % 20, 0u);
+    EXPECT_EQ(frameClock.frameNumber % 20, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelClock, WifeFidgetTest,

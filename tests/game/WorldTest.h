@@ -17,10 +17,10 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             clock.Advance(static_cast<DWORD>(milliseconds));
-            frameTime = milliseconds;
-            gameClock += milliseconds;
-            lastFrameTick = timeGetTime();
-            ++frameNumber;
+            frameClock.frameTime = milliseconds;
+            levelCounters.gameClock += milliseconds;
+            frameClock.lastFrameTick = timeGetTime();
+            ++frameClock.frameNumber;
             ClearFrameLists();
             UpdateBoard();
         }

@@ -66,9 +66,9 @@ protected:
         ASSERT_TRUE(RegisterClass(WindowClass{"FloeboundHudPicture", QuietProc}));
         window = CreateWindow("FloeboundHudPicture", "hud picture", false, kWidth, kHeight);
         ASSERT_NE(window, nullptr);
-        fullScreen = 0;
-        screenWidth = kWidth;
-        screenHeight = kHeight;
+        renderDisplay.fullScreen = 0;
+        renderDisplay.screenWidth = kWidth;
+        renderDisplay.screenHeight = kHeight;
         ASSERT_TRUE(CreateRenderDevice(window, 0));
         LoadScreens();
     }
@@ -171,19 +171,19 @@ TEST_F(HudPictureTest, PlayWithTheMinimapOpen)
     StartBoard();
     for (int frame = 0; frame < 30; ++frame)
         GlFrame(50);
-    ASSERT_EQ(gameState, GS_PLAYING);
-    ASSERT_EQ(minimapVisible, 1);
+    ASSERT_EQ(gameFlow.gameState, GS_PLAYING);
+    ASSERT_EQ(gameFlow.minimapVisible, 1);
     // 40 % of the time gone, a helmet taken 9 s ago, a fish carried, and
     // the score so far.
     // The frame's own step is added to the game clock; it ends where the
     // carried fish shows (more than 255 ms into each 500).
     const int step = StepToShowAll();
-    gameClock = 20300 - step;
+    levelCounters.gameClock = 20300 - step;
     board.levelElapsed = board.levelTimeout * 4 / 10 - step;
     Hero().bonusFlags = HB_HELMET;
     Hero().bonusStart = 11300;
     Hero().fishCarried = 1;
-    score = 4321;
+    levelCounters.score = 4321;
     std::vector<std::uint32_t> picture;
     GlFrame(step, &picture);
 
@@ -212,10 +212,10 @@ TEST_F(HudPictureTest, AScriptedBoardExplainsItsBonus)
     board.scriptedMoves = {MOVE_RIGHT, MOVE_LEFT};
     Hero().bonusFlags = HB_HELMET;
     const int step = StepToShowAll();
-    gameClock = 20200 - step; // the panels show 800 ms of every 1000
+    levelCounters.gameClock = 20200 - step; // the panels show 800 ms of every 1000
     std::vector<std::uint32_t> picture;
     GlFrame(step, &picture);
-    ASSERT_EQ(gameState, GS_PLAYING);
+    ASSERT_EQ(gameFlow.gameState, GS_PLAYING);
     const HudLayout layout = ComputeHudLayout(kWidth, kHeight);
     const HudRect& panel = layout.powerUpPanels[4];
     const Rgb banner = At(picture, (panel.left + panel.right) / 2, (panel.top + panel.bottom) / 2);
@@ -229,13 +229,13 @@ TEST_F(HudPictureTest, EachStepOfTheTally)
 {
     StartBoard();
     GlFrame(50);
-    score = 1200;
-    timeBonus = 250;
-    killedEnemies = 2;
-    largeDiamonds = 1;
-    tallyAfterTime = 1450;
-    tallyAfterEnemies = 2450;
-    tallyAfterDiamonds = 3050;
+    levelCounters.score = 1200;
+    levelTally.timeBonus = 250;
+    levelCounters.killedEnemies = 2;
+    levelCounters.largeDiamonds = 1;
+    levelTally.tallyAfterTime = 1450;
+    levelTally.tallyAfterEnemies = 2450;
+    levelTally.tallyAfterDiamonds = 3050;
     SetGameState(GS_LEVEL_END);
 
     const char* const goldens[] = {"tally_0_score", "tally_1_time_bonus", "tally_2_enemies", "tally_3_diamonds"};
@@ -251,7 +251,7 @@ TEST_F(HudPictureTest, EachStepOfTheTally)
     while (tallyStep < TALLY_DONE)
         GlFrame(50);
     const std::vector<std::uint32_t> done = PictureWhenAllShows();
-    EXPECT_EQ(score, 3050);
+    EXPECT_EQ(levelCounters.score, 3050);
     // The labels stand left of their figures, the prompt at the bottom.
     const HudLayout layout = ComputeHudLayout(kWidth, kHeight);
     const HudRect& prompt = layout.promptPicture;
@@ -268,11 +268,11 @@ TEST_F(HudPictureTest, TheLevelIntro)
 {
     StartBoard();
     GlFrame(50);
-    levelNumber = 1;
+    levelCounters.levelNumber = 1;
     SetGameState(GS_LEVEL_INTRO);
     GlFrame(50);
     const std::vector<std::uint32_t> picture = PictureWhenAllShows();
-    ASSERT_EQ(gameState, GS_LEVEL_INTRO);
+    ASSERT_EQ(gameFlow.gameState, GS_LEVEL_INTRO);
     // The caption band lies across the screen's middle.
     const HudLayout layout = ComputeHudLayout(kWidth, kHeight);
     EXPECT_GT(BrightAcross(picture, layout.introCaption), 20) << "the caption's letters";
@@ -283,9 +283,9 @@ TEST_F(HudPictureTest, GameOver)
 {
     StartBoard();
     GlFrame(50);
-    score = 5678;
+    levelCounters.score = 5678;
     Hero().lives = 0;
-    tallyAfterTime = tallyAfterEnemies = tallyAfterDiamonds = score;
+    levelTally.tallyAfterTime = levelTally.tallyAfterEnemies = levelTally.tallyAfterDiamonds = levelCounters.score;
     SetGameState(GS_LEVEL_END);
     const std::vector<std::uint32_t> picture = PictureWhenAllShows();
     ASSERT_EQ(tallyStep, TALLY_WAIT);

@@ -54,9 +54,9 @@ void HudPlayTest::TearDown()
 void HudPlayTest::Frame(int milliseconds)
 {
     clock.Advance(static_cast<DWORD>(milliseconds));
-    frameTime = milliseconds;
-    lastFrameTick = timeGetTime();
-    ++frameNumber;
+    frameClock.frameTime = milliseconds;
+    frameClock.lastFrameTick = timeGetTime();
+    ++frameClock.frameNumber;
     ClearFrameLists();
     UpdateGameState();
 }

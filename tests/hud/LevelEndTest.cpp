@@ -36,13 +36,13 @@ protected:
     // for an enemy and 600 for a large diamond.
     void WinBoard()
     {
-        score = 1000;
-        timeBonus = 100;
-        killedEnemies = 1;
-        largeDiamonds = 1;
-        tallyAfterTime = 1100;
-        tallyAfterEnemies = 1600;
-        tallyAfterDiamonds = 2200;
+        levelCounters.score = 1000;
+        levelTally.timeBonus = 100;
+        levelCounters.killedEnemies = 1;
+        levelCounters.largeDiamonds = 1;
+        levelTally.tallyAfterTime = 1100;
+        levelTally.tallyAfterEnemies = 1600;
+        levelTally.tallyAfterDiamonds = 2200;
         Hero().lives = 2;
         SetGameState(GS_LEVEL_END);
     }
@@ -50,11 +50,11 @@ protected:
     // Game over with `points` and nothing to add.
     void LoseGame(std::int32_t points)
     {
-        score = points;
-        timeBonus = 0;
-        killedEnemies = 0;
-        largeDiamonds = 0;
-        tallyAfterTime = tallyAfterEnemies = tallyAfterDiamonds = points;
+        levelCounters.score = points;
+        levelTally.timeBonus = 0;
+        levelCounters.killedEnemies = 0;
+        levelCounters.largeDiamonds = 0;
+        levelTally.tallyAfterTime = levelTally.tallyAfterEnemies = levelTally.tallyAfterDiamonds = points;
         Hero().lives = 0;
         SetGameState(GS_LEVEL_END);
     }
@@ -82,7 +82,7 @@ TEST_F(LevelEndTest, AWonBoardCountsUpEachStageAndWaitsForSpace)
     for (int frame = 0; frame < 200 && tallyStep < TALLY_DONE; ++frame) {
         Frame();
         steps.push_back(tallyStep);
-        scores.push_back(score);
+        scores.push_back(levelCounters.score);
     }
     ASSERT_EQ(tallyStep, TALLY_DONE);
     for (std::size_t i = 1; i < steps.size(); ++i) {
@@ -100,17 +100,17 @@ TEST_F(LevelEndTest, AWonBoardCountsUpEachStageAndWaitsForSpace)
                                                     {TALLY_DIAMONDS, 31}};
     for (const auto& [step, frames] : lengths)
         EXPECT_NEAR(std::count(steps.begin(), steps.end(), step), frames, 1) << "frames of step " << step;
-    EXPECT_EQ(score, 2200);
-    EXPECT_EQ(livesCarried, 2) << "the hero's lives go on to the next board";
+    EXPECT_EQ(levelCounters.score, 2200);
+    EXPECT_EQ(levelCounters.livesCarried, 2) << "the hero's lives go on to the next board";
 
     Frame();
     EXPECT_EQ(tallyStep, TALLY_DONE) << "waits for Space";
     DispatchKey(VK_SPACE);
     EXPECT_EQ(tallyStep, TALLY_LEAVE);
     Frame();
-    EXPECT_EQ(gameState, GS_LEVEL_INTRO);
-    EXPECT_EQ(levelNumber, 2);
-    EXPECT_EQ(inLevel, 1) << "the board stays behind the intro";
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_INTRO);
+    EXPECT_EQ(levelCounters.levelNumber, 2);
+    EXPECT_EQ(gameFlow.inLevel, 1) << "the board stays behind the intro";
 }
 
 TEST_F(LevelEndTest, SpaceDuringTheCountUpSetsTheFinalScoreAtOnce)
@@ -118,12 +118,12 @@ TEST_F(LevelEndTest, SpaceDuringTheCountUpSetsTheFinalScoreAtOnce)
     WinBoard();
     ASSERT_TRUE(FramesUntil([] { return tallyStep == TALLY_ENEMIES; }, 100));
     Frame();
-    ASSERT_LT(score, 1600) << "still counting";
+    ASSERT_LT(levelCounters.score, 1600) << "still counting";
     DispatchKey(VK_SPACE);
-    EXPECT_EQ(score, 2200);
+    EXPECT_EQ(levelCounters.score, 2200);
     EXPECT_EQ(tallyStep, TALLY_DIAMONDS) << "the figures of all three steps show";
     ASSERT_TRUE(FramesUntil([] { return tallyStep == TALLY_DONE; }, 40));
-    EXPECT_EQ(score, 2200);
+    EXPECT_EQ(levelCounters.score, 2200);
 }
 
 TEST_F(LevelEndTest, SpaceIsIgnoredWhileTheTallySettles)
@@ -141,7 +141,7 @@ TEST_F(LevelEndTest, SpaceIsIgnoredWhileTheTallySettles)
 // tally, and the game ends with the profile's checkpoint cleared too.
 TEST_F(LevelEndTest, TheLastBoardWonWaitsForSpaceAndEndsTheGame)
 {
-    levelNumber = kLastLevel;
+    levelCounters.levelNumber = kLastLevel;
     profiles[0].checkpointLevel = 24;
     highScores.clear();
     WinBoard();
@@ -150,17 +150,17 @@ TEST_F(LevelEndTest, TheLastBoardWonWaitsForSpaceAndEndsTheGame)
     EXPECT_EQ(tallyStep, TALLY_WAIT) << "the final picture waits for Space";
     DispatchKey(VK_SPACE);
     ASSERT_TRUE(FramesUntil([] { return tallyStep == TALLY_DONE; }, 200));
-    EXPECT_EQ(score, 2200);
+    EXPECT_EQ(levelCounters.score, 2200);
     DispatchKey(VK_SPACE);
     Frame();
-    EXPECT_EQ(gameState, GS_HIGH_SCORES);
+    EXPECT_EQ(gameFlow.gameState, GS_HIGH_SCORES);
     ASSERT_EQ(highScores.size(), 1u);
     EXPECT_EQ(highScores[0].score, 2200);
     EXPECT_EQ(highScores[0].nameCodes[0], profiles[0].nameCodes[0]);
     EXPECT_EQ(profiles[0].level, 1);
     EXPECT_EQ(profiles[0].checkpointLevel, -1);
     EXPECT_EQ(profiles[0].checkpointScore, -1);
-    EXPECT_EQ(inLevel, 0);
+    EXPECT_EQ(gameFlow.inLevel, 0);
 }
 
 struct GameOverCase {
@@ -187,17 +187,17 @@ TEST_P(GameOver, LeadsToTheHighScoresOnlyForAPlace)
     EXPECT_EQ(tallyStep, TALLY_WAIT) << "game over waits for Space";
     DispatchKey(VK_SPACE);
     ASSERT_TRUE(FramesUntil([] { return tallyStep == TALLY_DONE; }, 200));
-    EXPECT_EQ(score, GetParam().points);
+    EXPECT_EQ(levelCounters.score, GetParam().points);
     DispatchKey(VK_SPACE);
     Frame();
 
-    EXPECT_EQ(gameState, GetParam().entered ? GS_HIGH_SCORES : GS_MAIN_MENU);
+    EXPECT_EQ(gameFlow.gameState, GetParam().entered ? GS_HIGH_SCORES : GS_MAIN_MENU);
     EXPECT_EQ(highScores.size(), before.size() + (GetParam().entered ? 1 : 0));
     if (!GetParam().entered) {
         for (std::size_t i = 0; i < before.size(); ++i)
             EXPECT_EQ(highScores[i].score, before[i].score) << i;
     }
-    EXPECT_EQ(inLevel, 0);
+    EXPECT_EQ(gameFlow.inLevel, 0);
     EXPECT_EQ(theHero, nullptr);
     EXPECT_EQ(profiles[0].level, 1) << "the profile starts afresh";
     EXPECT_EQ(profiles[0].score, 0);

@@ -81,7 +81,7 @@ TEST_F(WarningSoundTest, StopsWhenEscapeOpensTheInGameMenu)
     LeaveOnly(3000);
     ASSERT_TRUE(WarningPlays());
     DispatchKey(VK_ESCAPE);
-    ASSERT_EQ(gameState, GS_GAME_MENU);
+    ASSERT_EQ(gameFlow.gameState, GS_GAME_MENU);
     EXPECT_FALSE(WarningPlays());
     Frame();
     EXPECT_FALSE(WarningPlays()) << "the frozen level under the menu stays quiet";

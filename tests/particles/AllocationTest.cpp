@@ -66,7 +66,7 @@ TEST_F(AllocationTest, ARunningExplosionAllocatesNothingOver200Frames)
     device = &silent;
     long live = 0;
     for (int frame = 0; frame < 200; ++frame) {
-        lastFrameTick += 43;
+        frameClock.lastFrameTick += 43;
         counting = true;
         DrawDynamicObjects();
         counting = false;

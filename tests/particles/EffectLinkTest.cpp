@@ -41,7 +41,7 @@ protected:
     // One frame of the effect pass after the frame clock moved on.
     void Pass(std::uint32_t milliseconds)
     {
-        lastFrameTick += milliseconds;
+        frameClock.lastFrameTick += milliseconds;
         Recorder().Clear();
         DrawDynamicObjects();
     }

@@ -46,10 +46,10 @@ void GlEffectTest::SetUp()
     DefineEffect(dir, "P_WYBUCH", Explosion());
     DefineEffect(dir, "P_WYBUCH_LOOP", Explosion(true));
     DefineEffect(dir, "P_PLUSK", Splash());
-    clearColor = 0xFF18304A;
-    cameraEye = D3DXVECTOR3(0, 90, -220);
-    cameraTarget = D3DXVECTOR3(0, 25, 0);
-    lastFrameTick = clock.Milliseconds();
+    renderView.clearColor = 0xFF18304A;
+    renderView.cameraEye = D3DXVECTOR3(0, 90, -220);
+    renderView.cameraTarget = D3DXVECTOR3(0, 25, 0);
+    frameClock.lastFrameTick = clock.Milliseconds();
 }
 
 void GlEffectTest::TearDown()
@@ -77,5 +77,5 @@ void GlEffectTest::Frame(std::uint32_t milliseconds, std::vector<std::uint32_t>*
         picture->assign(pixels.begin(), pixels.end());
     }
     EXPECT_TRUE(EndScene());
-    EXPECT_EQ(renderStatus & RS_FATAL, 0u);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_FATAL, 0u);
 }

@@ -50,9 +50,9 @@ void ParticleTest::SetUp()
     std::strncpy(startDirectory, dir.Path().c_str(), sizeof startDirectory - 1);
     ASSERT_TRUE(recording_.Open());
     ConnectParticleEffects();
-    lastFrameTick = 10000;
+    frameClock.lastFrameTick = 10000;
     const D3DXVECTOR3 up(0, 1, 0);
-    D3DXMatrixLookAtLH(&viewMatrix, &cameraEye, &cameraTarget, &up);
+    D3DXMatrixLookAtLH(&viewMatrix, &renderView.cameraEye, &renderView.cameraTarget, &up);
 }
 
 void ParticleTest::TearDown()
@@ -72,7 +72,7 @@ std::unique_ptr<CGDynamicObject> ParticleTest::Make(const EffectFile& file)
 
 void ParticleTest::Frame(CGDynamicObject& effect, std::uint32_t milliseconds)
 {
-    lastFrameTick += milliseconds;
+    frameClock.lastFrameTick += milliseconds;
     Recorder().Clear();
     effect.Draw();
 }

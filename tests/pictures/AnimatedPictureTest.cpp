@@ -28,8 +28,8 @@ protected:
 
     bool ContainsAt(const CGAnimatedBackPicture& entry, int x, int y)
     {
-        mouseX = x;
-        mouseY = y;
+        windowInput.mouseX = x;
+        windowInput.mouseY = y;
         return entry.ContainsPoint();
     }
 
@@ -90,8 +90,8 @@ TEST_F(AnimatedPictureTest, AHitMaskFromAFourByteTextureIsAFatalGraphicsError)
     CGAnimatedBackPicture entry;
     ASSERT_TRUE(entry.Create(0, 0, 0, 0, 16, 16, 1, 1, 0xFFFFFFFF, 1.0f));
     EXPECT_TRUE(entry.BuildHitMask(wide.get())); // true whatever happened
-    EXPECT_TRUE(renderStatus & RS_FATAL);
-    EXPECT_EQ(renderErrorCode, 1u);
+    EXPECT_TRUE(renderDisplay.renderStatus & RS_FATAL);
+    EXPECT_EQ(renderDisplay.renderErrorCode, 1u);
     EXPECT_FALSE(ContainsAt(entry, 8, 8));
 }
 
@@ -104,21 +104,21 @@ TEST_F(AnimatedPictureTest, FromTextureAlphaWithoutATextureLeavesTheMaskAlone)
     EXPECT_FALSE(mask.FromTextureAlpha(nullptr, 0, 0, 1, 1));
     EXPECT_FALSE(mask.FromTextureAlpha(&unloaded, 0, 0, 1, 1));
     EXPECT_EQ(mask.TestBit(3, 3), 1);
-    EXPECT_EQ(renderStatus & RS_FATAL, 0u);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_FATAL, 0u);
 }
 
 TEST_F(AnimatedPictureTest, SetAnimatedKeepsThePhaseAndRestartsAt103Percent)
 {
     CGAnimatedBackPicture entry;
     ASSERT_TRUE(entry.Create(0, 0, 0, 0, 200, 100, 1, 1, 0xFFFFFFFF, 1.0f));
-    lastFrameTick = 1000;
+    frameClock.lastFrameTick = 1000;
     entry.SetAnimated(1);
-    lastFrameTick = 1500;
+    frameClock.lastFrameTick = 1500;
     entry.SetAnimated(1);
     EXPECT_EQ(entry.animStart, 1000u);
     entry.SetAnimated(0);
     EXPECT_EQ(entry.animStart, 0u);
-    lastFrameTick = 2000;
+    frameClock.lastFrameTick = 2000;
     entry.SetAnimated(1);
     EXPECT_EQ(entry.animStart, 2000u);
 
@@ -135,7 +135,7 @@ TEST_F(AnimatedPictureTest, ThePulseUsesTheTruncatedCentreAndLeavesTheFieldsAlon
 {
     CGAnimatedBackPicture entry;
     ASSERT_TRUE(entry.Create(0, 0, 0, 0, 101, 100, 1, 1, 0xFFFFFFFF, 1.0f));
-    lastFrameTick = 5000;
+    frameClock.lastFrameTick = 5000;
     entry.SetAnimated(1);
     const std::vector<ScreenVertex> v = DrawOnce(entry);
     ASSERT_EQ(v.size(), 4u);

@@ -166,7 +166,7 @@ TEST_F(LogoTest, ASplashWithNeitherPictureHasNoTexture)
     EXPECT_FALSE(splash.HasTexture());
     splash.Draw();
     EXPECT_TRUE(TakeDraws().empty());
-    EXPECT_EQ(renderStatus & RS_FATAL, 0u);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_FATAL, 0u);
 }
 
 TEST_F(LogoTest, TheLogoLoadsFromTheTextureArchiveAndReleaseClearsItsStart)

@@ -44,7 +44,7 @@ protected:
         ResetRenderGlobals();
         SetGraphicsBackend(GraphicsBackend::Recording);
         HWND window = OpenNullWindow();
-        fullScreen = 0;
+        renderDisplay.fullScreen = 0;
         EnumerateDisplayModes();
         ASSERT_TRUE(CreateRenderDevice(window, 0));
         ASSERT_TRUE(BeginFrame());

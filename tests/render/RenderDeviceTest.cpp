@@ -73,12 +73,12 @@ TEST_P(DisplayModeList, AdmitsOneFormatAndTheFourSizes)
     modes = GetParam().adapter;
     SetAdapterModes(&modes, &desktop);
     EnumerateDisplayModes();
-    ASSERT_EQ(displayModes.size(), GetParam().expected.size());
-    for (std::size_t i = 0; i < displayModes.size(); ++i) {
-        EXPECT_EQ(displayModes[i].Width, GetParam().expected[i].Width) << i;
-        EXPECT_EQ(displayModes[i].Height, GetParam().expected[i].Height) << i;
-        EXPECT_EQ(displayModes[i].RefreshRate, GetParam().expected[i].RefreshRate) << i;
-        EXPECT_EQ(displayModes[i].Format, GetParam().expected[i].Format) << i;
+    ASSERT_EQ(renderDisplay.displayModes.size(), GetParam().expected.size());
+    for (std::size_t i = 0; i < renderDisplay.displayModes.size(); ++i) {
+        EXPECT_EQ(renderDisplay.displayModes[i].Width, GetParam().expected[i].Width) << i;
+        EXPECT_EQ(renderDisplay.displayModes[i].Height, GetParam().expected[i].Height) << i;
+        EXPECT_EQ(renderDisplay.displayModes[i].RefreshRate, GetParam().expected[i].RefreshRate) << i;
+        EXPECT_EQ(renderDisplay.displayModes[i].Format, GetParam().expected[i].Format) << i;
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(RenderDeviceTest, CreationTriesHardwareThenSoftwareAnd24BitThen16BitDepth
     EXPECT_EQ(attempts[1], std::make_pair(D3DCREATE_HARDWARE_VERTEXPROCESSING, D3DFMT_D16));
     EXPECT_EQ(attempts[2], std::make_pair(D3DCREATE_SOFTWARE_VERTEXPROCESSING, D3DFMT_D24S8));
     EXPECT_EQ(attempts[3], std::make_pair(D3DCREATE_SOFTWARE_VERTEXPROCESSING, D3DFMT_D16));
-    EXPECT_NE(renderStatus & RS_DEVICE_READY, 0u);
+    EXPECT_NE(renderDisplay.renderStatus & RS_DEVICE_READY, 0u);
 }
 
 TEST_F(RenderDeviceTest, TotalFailureReleasesTheAdapterObject)
@@ -123,37 +123,37 @@ TEST_F(RenderDeviceTest, TotalFailureReleasesTheAdapterObject)
     EXPECT_FALSE(CreateRenderDevice(window, 0));
     EXPECT_EQ(d3d, nullptr);
     EXPECT_EQ(device, nullptr);
-    EXPECT_EQ(renderStatus & RS_DEVICE_READY, 0u);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_DEVICE_READY, 0u);
 }
 
 TEST_F(RenderDeviceTest, WindowedDeviceUsesScreenSizeInTheDesktopFormat)
 {
-    fullScreen = 0;
-    screenWidth = 800;
-    screenHeight = 600;
+    renderDisplay.fullScreen = 0;
+    renderDisplay.screenWidth = 800;
+    renderDisplay.screenHeight = 600;
     desktop = Mode(1280, 1024, 60, D3DFMT_A8R8G8B8);
     SetAdapterModes(&modes, &desktop);
     EnumerateDisplayModes();
     ASSERT_TRUE(CreateRenderDevice(window, 3));
-    EXPECT_EQ(presentParameters.BackBufferWidth, 800u);
-    EXPECT_EQ(presentParameters.BackBufferHeight, 600u);
-    EXPECT_EQ(presentParameters.BackBufferFormat, D3DFMT_A8R8G8B8);
-    EXPECT_TRUE(presentParameters.Windowed);
-    EXPECT_EQ(presentParameters.FullScreen_RefreshRateInHz, 0u);
-    EXPECT_EQ(currentModeIndex, 3);
+    EXPECT_EQ(renderDisplay.presentParameters.BackBufferWidth, 800u);
+    EXPECT_EQ(renderDisplay.presentParameters.BackBufferHeight, 600u);
+    EXPECT_EQ(renderDisplay.presentParameters.BackBufferFormat, D3DFMT_A8R8G8B8);
+    EXPECT_TRUE(renderDisplay.presentParameters.Windowed);
+    EXPECT_EQ(renderDisplay.presentParameters.FullScreen_RefreshRateInHz, 0u);
+    EXPECT_EQ(renderDisplay.currentModeIndex, 3);
 }
 
 TEST_F(RenderDeviceTest, FullScreenDeviceTakesTheChosenMode)
 {
-    fullScreen = 1;
-    screenWidth = 800;
-    screenHeight = 600;
+    renderDisplay.fullScreen = 1;
+    renderDisplay.screenWidth = 800;
+    renderDisplay.screenHeight = 600;
     EnumerateDisplayModes();
     ASSERT_TRUE(CreateRenderDevice(window, 1));
-    EXPECT_FALSE(presentParameters.Windowed);
-    EXPECT_EQ(presentParameters.FullScreen_RefreshRateInHz, 75u);
-    EXPECT_EQ(presentParameters.SwapEffect, D3DSWAPEFFECT_DISCARD);
-    EXPECT_EQ(presentParameters.Flags, D3DPRESENTFLAG_LOCKABLE_BACKBUFFER);
+    EXPECT_FALSE(renderDisplay.presentParameters.Windowed);
+    EXPECT_EQ(renderDisplay.presentParameters.FullScreen_RefreshRateInHz, 75u);
+    EXPECT_EQ(renderDisplay.presentParameters.SwapEffect, D3DSWAPEFFECT_DISCARD);
+    EXPECT_EQ(renderDisplay.presentParameters.Flags, D3DPRESENTFLAG_LOCKABLE_BACKBUFFER);
 }
 
 TEST_F(RenderDeviceTest, CreationSetsTheDefaultStates)
@@ -174,12 +174,12 @@ TEST_F(RenderDeviceTest, BeginFrameMeasuresTheClockAndSetsCameraAndLight)
 {
     EnumerateDisplayModes();
     ASSERT_TRUE(CreateRenderDevice(window, 0));
-    lastFrameTick = timeGetTime();
+    frameClock.lastFrameTick = timeGetTime();
     clock.Advance(43);
-    clearColor = 0xFF102030;
+    renderView.clearColor = 0xFF102030;
     ASSERT_TRUE(BeginFrame());
-    EXPECT_EQ(frameTime, 43);
-    EXPECT_EQ(frameNumber, 1u);
+    EXPECT_EQ(frameClock.frameTime, 43);
+    EXPECT_EQ(frameClock.frameNumber, 1u);
 
     const auto clears = Recorder().CallsOf(GraphicsCall::Clear);
     ASSERT_EQ(clears.size(), 1u);
@@ -220,8 +220,8 @@ TEST_F(RenderDeviceTest, FramesPerSecondCountsFramesOfTheLastSecond)
     }
     // The first frame opens a measuring window; 1000 ms later, at the 21st
     // frame, it closes having counted the 20 frames since.
-    EXPECT_EQ(framesPerSecond, 20);
-    EXPECT_EQ(frameNumber, 25u);
+    EXPECT_EQ(frameClock.framesPerSecond, 20);
+    EXPECT_EQ(frameClock.frameNumber, 25u);
 }
 
 TEST_F(RenderDeviceTest, BeginFrameEmptiesTheFrameListsButNotTheFreeEffects)
@@ -247,14 +247,14 @@ TEST_F(RenderDeviceTest, PresentClearsMouseMovedAndMarksALostDevice)
 {
     EnumerateDisplayModes();
     ASSERT_TRUE(CreateRenderDevice(window, 0));
-    mouseMoved = 1;
+    windowInput.mouseMoved = 1;
     EXPECT_TRUE(PresentFrame());
-    EXPECT_EQ(mouseMoved, 0);
-    EXPECT_EQ(renderStatus & RS_DEVICE_LOST, 0u);
+    EXPECT_EQ(windowInput.mouseMoved, 0);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_DEVICE_LOST, 0u);
 
     SetDeviceLoss(DeviceLoss::Lost);
     EXPECT_FALSE(PresentFrame());
-    EXPECT_NE(renderStatus & RS_DEVICE_LOST, 0u);
+    EXPECT_NE(renderDisplay.renderStatus & RS_DEVICE_LOST, 0u);
 }
 
 TEST_F(RenderDeviceTest, LostDeviceWaitsThenResetsAndRestoresFog)
@@ -262,18 +262,18 @@ TEST_F(RenderDeviceTest, LostDeviceWaitsThenResetsAndRestoresFog)
     EnumerateDisplayModes();
     ASSERT_TRUE(CreateRenderDevice(window, 0));
     SetFog(100.0f, 900.0f, 0x00336699);
-    renderStatus |= RS_DEVICE_LOST;
+    renderDisplay.renderStatus |= RS_DEVICE_LOST;
 
     SetDeviceLoss(DeviceLoss::Lost);
     const DWORD before = timeGetTime();
     EXPECT_FALSE(RestoreLostDevice(window));
     EXPECT_EQ(timeGetTime() - before, 100u); // slept 100 ms
-    EXPECT_NE(renderStatus & RS_DEVICE_LOST, 0u);
+    EXPECT_NE(renderDisplay.renderStatus & RS_DEVICE_LOST, 0u);
 
     SetDeviceLoss(DeviceLoss::NotReset);
     Recorder().Clear();
     EXPECT_TRUE(RestoreLostDevice(window));
-    EXPECT_EQ(renderStatus & RS_DEVICE_LOST, 0u);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_DEVICE_LOST, 0u);
     EXPECT_EQ(Recorder().Count(GraphicsCall::Reset), 1u);
     const DeviceState& state = Recorder().State();
     EXPECT_EQ(state.Get(D3DRS_FOGCOLOR), 0x00336699u);
@@ -290,26 +290,26 @@ TEST_F(RenderDeviceTest, ChangingToTheCurrentModeOnlyClearsTheRequest)
 {
     EnumerateDisplayModes();
     ASSERT_TRUE(CreateRenderDevice(window, 0));
-    renderStatus |= RS_MODE_CHANGE;
+    renderDisplay.renderStatus |= RS_MODE_CHANGE;
     Recorder().Clear();
     EXPECT_TRUE(ChangeDisplayMode(0));
-    EXPECT_EQ(renderStatus & RS_MODE_CHANGE, 0u);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_MODE_CHANGE, 0u);
     EXPECT_EQ(Recorder().Count(GraphicsCall::CreateDevice), 0u);
 }
 
 TEST_F(RenderDeviceTest, ChangingModeRecreatesTheDeviceAtTheNewSize)
 {
-    fullScreen = 1;
+    renderDisplay.fullScreen = 1;
     EnumerateDisplayModes();
     ASSERT_TRUE(CreateRenderDevice(window, 0));
     SetFog(10.0f, 20.0f, 0x00112233);
-    renderStatus |= RS_MODE_CHANGE;
+    renderDisplay.renderStatus |= RS_MODE_CHANGE;
     EXPECT_TRUE(ChangeDisplayMode(2));
-    EXPECT_EQ(screenWidth, 1024);
-    EXPECT_EQ(screenHeight, 768);
-    EXPECT_EQ(currentModeIndex, 2);
-    EXPECT_EQ(presentParameters.BackBufferWidth, 1024u);
-    EXPECT_EQ(renderStatus & RS_MODE_CHANGE, 0u);
+    EXPECT_EQ(renderDisplay.screenWidth, 1024);
+    EXPECT_EQ(renderDisplay.screenHeight, 768);
+    EXPECT_EQ(renderDisplay.currentModeIndex, 2);
+    EXPECT_EQ(renderDisplay.presentParameters.BackBufferWidth, 1024u);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_MODE_CHANGE, 0u);
     EXPECT_EQ(Recorder().State().Get(D3DRS_FOGCOLOR), 0x00112233u);
     int width = 0, height = 0;
     GetBackBufferSize(window, &width, &height);
@@ -322,17 +322,17 @@ TEST_F(RenderDeviceTest, FailedModeChangeIsFatalWithCodeOne)
     ASSERT_TRUE(CreateRenderDevice(window, 0));
     SetCreateDeviceHook([](DWORD, const D3DPRESENT_PARAMETERS&) { return D3DERR_OUTOFVIDEOMEMORY; });
     EXPECT_FALSE(ChangeDisplayMode(1));
-    EXPECT_NE(renderStatus & RS_FATAL, 0u);
-    EXPECT_EQ(renderErrorCode, 1u);
+    EXPECT_NE(renderDisplay.renderStatus & RS_FATAL, 0u);
+    EXPECT_EQ(renderDisplay.renderErrorCode, 1u);
 }
 
 TEST_F(RenderDeviceTest, DestroyClearsTheStatus)
 {
     EnumerateDisplayModes();
     ASSERT_TRUE(CreateRenderDevice(window, 0));
-    renderStatus |= RS_FATAL;
+    renderDisplay.renderStatus |= RS_FATAL;
     DestroyRenderDevice();
-    EXPECT_EQ(renderStatus, 0u);
+    EXPECT_EQ(renderDisplay.renderStatus, 0u);
     EXPECT_EQ(device, nullptr);
     EXPECT_EQ(mainWindow, nullptr);
 }
@@ -353,14 +353,14 @@ TEST_P(RenderErrorBox, NamesTheErrorInItsBox)
         text = t;
         caption = c;
     });
-    renderStatus = 0;
+    renderDisplay.renderStatus = 0;
     ReportRenderError(GetParam().code);
-    EXPECT_NE(renderStatus & RS_FATAL, 0u);
+    EXPECT_NE(renderDisplay.renderStatus & RS_FATAL, 0u);
     ShowRenderErrorBox();
     SetMessageBoxHandler(nullptr);
     EXPECT_EQ(text, GetParam().text);
     EXPECT_EQ(caption, "Error!");
-    renderStatus = 0;
+    renderDisplay.renderStatus = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(RenderDevice, RenderErrorBox,

@@ -159,9 +159,9 @@ protected:
     // the drawing done by `draw`, and the back buffer read before presenting.
     std::vector<std::uint32_t> DrawFrame(const std::function<void()>& draw)
     {
-        clearColor = 0xFF203040;
-        cameraEye = D3DXVECTOR3(0, 40, -200);
-        cameraTarget = D3DXVECTOR3(0, 40, 0);
+        renderView.clearColor = 0xFF203040;
+        renderView.cameraEye = D3DXVECTOR3(0, 40, -200);
+        renderView.cameraTarget = D3DXVECTOR3(0, 40, 0);
         EXPECT_TRUE(BeginFrame());
         device->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
         device->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
@@ -177,7 +177,7 @@ protected:
         EXPECT_TRUE(EndScene());
         EXPECT_EQ(width, UINT(pictureWidth));
         EXPECT_EQ(height, UINT(pictureHeight));
-        EXPECT_EQ(renderStatus & RS_FATAL, 0u);
+        EXPECT_EQ(renderDisplay.renderStatus & RS_FATAL, 0u);
         return {pixels.begin(), pixels.end()};
     }
 

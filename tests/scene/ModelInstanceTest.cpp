@@ -79,7 +79,7 @@ TEST_P(AdvanceTimeTest, MovesAtTwentyFiveFramesPerSecondAndStopsAtTheClipEnd)
     instance.SetClip(3, 0, GetParam().clipLast);
     instance.PlayClip(3);
     instance.time = GetParam().start;
-    frameTime = GetParam().milliseconds;
+    frameClock.frameTime = GetParam().milliseconds;
     EXPECT_EQ(instance.AdvanceTime(), GetParam().returned);
     EXPECT_FLOAT_EQ(instance.time, GetParam().time);
 }
@@ -212,7 +212,7 @@ TEST_F(ModelInstanceTest, WithoutAModelNothingIsDrawn)
 TEST_F(ModelInstanceTest, DrawLoopingTakesTheFrameFromTheClockWithinTheClip)
 {
     instance.SetClip(0, 10, 20);
-    lastFrameTick = 1000; // 25 frames: 10 + 25 mod 10
+    frameClock.lastFrameTick = 1000; // 25 frames: 10 + 25 mod 10
     EXPECT_EQ(instance.DrawLooping(), 15);
     EXPECT_FLOAT_EQ(DrawnFrame(), 15.0f);
     instance.SetClip(0, 7, 7);

@@ -336,16 +336,16 @@ TEST_F(ModelTest, HitTestKeepsTheNearestHit)
     model.instanceWorld = Translation(0, 0, 50);
     ResetHitTest();
     EXPECT_EQ(model.HitTest(0, D3DXVECTOR3(0, 0, 1), D3DXVECTOR3(1, 1, 0)), 1);
-    EXPECT_FLOAT_EQ(modelHitDistance, 50.0f);
+    EXPECT_FLOAT_EQ(modelHitTest.modelHitDistance, 50.0f);
 
-    modelHitFlag = 0;
+    modelHitTest.modelHitFlag = 0;
     EXPECT_EQ(model.HitTest(0, D3DXVECTOR3(0, 0, 1), D3DXVECTOR3(20, 20, 0)), 0);
     // A farther hit than the nearest so far does not count.
     model.instanceWorld = Translation(0, 0, 80);
     EXPECT_EQ(model.HitTest(0, D3DXVECTOR3(0, 0, 1), D3DXVECTOR3(1, 1, 0)), 0);
     model.instanceWorld = Translation(0, 0, 30);
     EXPECT_EQ(model.HitTest(0, D3DXVECTOR3(0, 0, 1), D3DXVECTOR3(1, 1, 0)), 1);
-    EXPECT_FLOAT_EQ(modelHitDistance, 30.0f);
+    EXPECT_FLOAT_EQ(modelHitTest.modelHitDistance, 30.0f);
 }
 
 TEST_F(ModelTest, ReleaseAndRestoreMakeTheBuffersAgain)
@@ -380,14 +380,14 @@ TEST_F(ModelTest, BufferFailuresAreFatalGraphicsErrors)
     IDirect3DDevice8* held = device;
     device = nullptr;
     EXPECT_FALSE(RestoreAllModels());
-    EXPECT_TRUE(renderStatus & RS_FATAL);
-    EXPECT_EQ(renderErrorCode, 1u);
+    EXPECT_TRUE(renderDisplay.renderStatus & RS_FATAL);
+    EXPECT_EQ(renderDisplay.renderErrorCode, 1u);
 
-    renderStatus = 0;
+    renderDisplay.renderStatus = 0;
     CModel other;
     EXPECT_FALSE(other.Build(mesh1.get(), 1.0f));
-    EXPECT_TRUE(renderStatus & RS_FATAL);
-    EXPECT_EQ(renderErrorCode, static_cast<std::uint32_t>(D3DERR_INVALIDCALL));
+    EXPECT_TRUE(renderDisplay.renderStatus & RS_FATAL);
+    EXPECT_EQ(renderDisplay.renderErrorCode, static_cast<std::uint32_t>(D3DERR_INVALIDCALL));
     device = held;
     modelMap.Clear();
 }

@@ -117,7 +117,7 @@ protected:
     // Starts a new frame for the draw lists.
     static void NextFrame()
     {
-        ++frameNumber;
+        ++frameClock.frameNumber;
         ClearFrameLists();
     }
 
@@ -194,7 +194,7 @@ TEST_F(ObjectTest, AMissingMeshFileGivesAnObjectThatDrawsNothing)
     const auto object = CreateObject("VOID");
     ASSERT_NE(object, nullptr);
     ASSERT_NE(object->instance, nullptr);
-    ++frameNumber;
+    ++frameClock.frameNumber;
     object->Submit();
     object->Draw();
     EXPECT_TRUE(Recorder().Draws().empty());
@@ -212,7 +212,7 @@ TEST_F(ObjectTest, SubmitQueuesOncePerFrame)
     EXPECT_TRUE(object->Submit());
     EXPECT_EQ(opaqueList.size(), 1u);
     // After 2^32 frames the frame number still tells frames apart.
-    frameNumber = (std::uint64_t{1} << 32) + frameNumber;
+    frameClock.frameNumber = (std::uint64_t{1} << 32) + frameClock.frameNumber;
     ClearFrameLists();
     EXPECT_TRUE(object->Submit());
     EXPECT_FALSE(object->Submit());
@@ -427,7 +427,7 @@ TEST_F(ObjectTest, HitTestFindsTheObjectUnderTheRay)
     object->instance->UpdateMatrix();
     ResetHitTest();
     EXPECT_EQ(object->HitTest(D3DXVECTOR3(0, 1, 0), D3DXVECTOR3(0.2f, -5, 10.1f)), 1);
-    EXPECT_FLOAT_EQ(modelHitDistance, 5.0f);
+    EXPECT_FLOAT_EQ(modelHitTest.modelHitDistance, 5.0f);
     ResetHitTest();
     EXPECT_EQ(object->HitTest(D3DXVECTOR3(0, 1, 0), D3DXVECTOR3(-1, -5, 10.1f)), 0);
 }

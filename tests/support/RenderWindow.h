@@ -15,9 +15,9 @@ inline HWND OpenRenderWindow(const char* className, WNDPROC procedure, int width
     HWND window = CreateWindow(className, className, false, width, height);
     if (!window)
         return nullptr;
-    fullScreen = 0;
-    screenWidth = width;
-    screenHeight = height;
+    renderDisplay.fullScreen = 0;
+    renderDisplay.screenWidth = width;
+    renderDisplay.screenHeight = height;
     if (!CreateRenderDevice(window, 0)) {
         DestroyWindow(window);
         return nullptr;

@@ -20,7 +20,7 @@ protected:
         ScreenTest::SetUp();
         AddScreenTextures();
         gameMenu.Layout();
-        gameState = GS_GAME_MENU;
+        gameFlow.gameState = GS_GAME_MENU;
     }
     void TearDown() override
     {
@@ -40,14 +40,14 @@ protected:
 TEST_F(GameMenuTest, ItsOptionsScreenIsDrawnWithoutTheMenuShowingThrough)
 {
     gameOptions.Layout(40, 40);
-    inLevel = 1;
+    gameFlow.inLevel = 1;
     const auto drawnCount = [this](const char* name) {
         const std::vector<std::string> drawn = DrawnTextureNames();
         return std::count(drawn.begin(), drawn.end(), name);
     };
     UpdateGameState();
     EXPECT_GT(drawnCount("GAMEMENU.DDS"), 0) << "the menu itself draws its entries";
-    gameState = GS_GAME_OPTIONS;
+    gameFlow.gameState = GS_GAME_OPTIONS;
     for (const char* name : {"GAMEMENU.DDS", "GAMEMENU2.DDS", "OPTIONS.DDS"}) {
         UpdateGameState();
         EXPECT_EQ(drawnCount(name) > 0, name == std::string("OPTIONS.DDS")) << name;
@@ -60,9 +60,9 @@ TEST_F(GameMenuTest, EscapeClosesOnlyTheQuestionThenResumesPlay)
     AskQuestion();
     gameMenu.Cancel();
     EXPECT_EQ(gameMenu.confirmState, ANSWER_NONE);
-    EXPECT_EQ(gameState, GS_GAME_MENU);
+    EXPECT_EQ(gameFlow.gameState, GS_GAME_MENU);
     gameMenu.Cancel();
-    EXPECT_EQ(gameState, GS_PLAYING);
+    EXPECT_EQ(gameFlow.gameState, GS_PLAYING);
     EXPECT_EQ(TakeSounds(), (Sounds{"WAVE_Interface2", "WAVE_Interface2"}));
 }
 
@@ -73,7 +73,7 @@ TEST_F(GameMenuTest, AClickOutsideBothAnswersDoesNothing)
     PointAt(yes.left - 1, yes.top);
     gameMenu.Click();
     EXPECT_EQ(gameMenu.confirmState, ANSWER_YES);
-    EXPECT_EQ(gameState, GS_GAME_MENU);
+    EXPECT_EQ(gameFlow.gameState, GS_GAME_MENU);
     EXPECT_TRUE(TakeSounds().empty());
 }
 
@@ -84,7 +84,7 @@ TEST_F(GameMenuTest, ClickingNoClosesTheQuestionAndYesQuits)
     PointAt(no.right, no.bottom); // the bounds count
     gameMenu.Click();
     EXPECT_EQ(gameMenu.confirmState, ANSWER_NONE);
-    EXPECT_EQ(gameState, GS_GAME_MENU);
+    EXPECT_EQ(gameFlow.gameState, GS_GAME_MENU);
     EXPECT_EQ(TakeSounds(), (Sounds{"WAVE_Interface2"}));
 
     AskQuestion();
@@ -92,7 +92,7 @@ TEST_F(GameMenuTest, ClickingNoClosesTheQuestionAndYesQuits)
     PointAt(yes.left, yes.top);
     gameMenu.Click();
     EXPECT_EQ(gameMenu.confirmState, ANSWER_NONE);
-    EXPECT_EQ(gameState, GS_QUIT);
+    EXPECT_EQ(gameFlow.gameState, GS_QUIT);
     EXPECT_TRUE(TakeSounds().empty());
 }
 
@@ -154,7 +154,7 @@ TEST_F(GameMenuTest, ClickingAnEntryActsAndEnterActsSilently)
 {
     for (const EntryCase& c : entryCases) {
         for (bool click : {true, false}) {
-            gameState = GS_GAME_MENU;
+            gameFlow.gameState = GS_GAME_MENU;
             gameMenu.confirmState = ANSWER_NONE;
             gameMenu.selectedEntry = c.entry;
             if (click) {
@@ -167,7 +167,7 @@ TEST_F(GameMenuTest, ClickingAnEntryActsAndEnterActsSilently)
                 gameMenu.Confirm();
             }
             EXPECT_EQ(gameMenu.selectedEntry, c.entry);
-            EXPECT_EQ(gameState, c.state) << "entry " << c.entry;
+            EXPECT_EQ(gameFlow.gameState, c.state) << "entry " << c.entry;
             EXPECT_EQ(gameMenu.confirmState, c.confirmState);
             EXPECT_EQ(TakeSounds().size(), click ? 1u : 0u);
         }

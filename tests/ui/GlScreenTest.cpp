@@ -42,8 +42,8 @@ void GlScreenTest::SetUp()
     ASSERT_EQ(adapter->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &device),
               D3D_OK);
     SetTextureHost({&device, startDirectory, &ReportRenderError});
-    screenWidth = kWidth;
-    screenHeight = kHeight;
+    renderDisplay.screenWidth = kWidth;
+    renderDisplay.screenHeight = kHeight;
 }
 
 void GlScreenTest::TearDown()
@@ -69,7 +69,7 @@ void GlScreenTest::ExpectFrame(D3DCOLOR background, const std::function<void()>&
     std::vector<DWORD> pixels;
     UINT w = 0, h = 0;
     ASSERT_EQ(ReadBackBuffer(device, &pixels, &w, &h), D3D_OK);
-    EXPECT_EQ(renderStatus & RS_FATAL, 0u);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_FATAL, 0u);
     EXPECT_TRUE(MatchesGoldenImage(std::vector<std::uint32_t>(pixels.begin(), pixels.end()), int(w), int(h),
                                    std::string(UI_GOLDEN_DIR "/") + golden + ".png", tolerance));
 }

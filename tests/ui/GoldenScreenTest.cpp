@@ -80,9 +80,9 @@ TEST_F(GoldenScreenTest, PicturesAndWidgetsAt640x480)
     mode.Layout(40, 360, 32, 0xFFFFFFFF);
 
     // 180 ms into the pulse: its widest, 1.07; the cursor letter showing.
-    lastFrameTick = 10480;
+    frameClock.lastFrameTick = 10480;
     entry.animStart = 10300;
-    ASSERT_TRUE(CGEditText::CursorVisibleAt(lastFrameTick));
+    ASSERT_TRUE(CGEditText::CursorVisibleAt(frameClock.lastFrameTick));
 
     ExpectFrame(
         0xFF102040,

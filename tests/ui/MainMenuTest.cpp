@@ -19,7 +19,7 @@ protected:
         ScreenTest::SetUp();
         AddScreenTextures();
         mainMenu.Layout();
-        gameState = GS_MAIN_MENU;
+        gameFlow.gameState = GS_MAIN_MENU;
     }
     void TearDown() override
     {
@@ -59,7 +59,7 @@ TEST_F(MainMenuTest, WithContinueDisabledEntryZeroIsNeitherDrawnNorClickable)
     TakeDraws();
     EXPECT_EQ(mainMenu.selectedEntry, 1);
     mainMenu.Click();
-    EXPECT_EQ(gameState, GS_MAIN_MENU);
+    EXPECT_EQ(gameFlow.gameState, GS_MAIN_MENU);
     EXPECT_TRUE(TakeSounds().empty());
 
     mainMenu.continueEnabled = 1;
@@ -118,7 +118,7 @@ TEST_F(MainMenuTest, TheRestingMouseDoesNotUndoAKeyboardMove)
 TEST_F(MainMenuTest, TheHighlightedEntryPulsesAndTheOthersStayStill)
 {
     mainMenu.selectedEntry = CGMainMenu::OPTIONS;
-    lastFrameTick = 7000;
+    frameClock.lastFrameTick = 7000;
     mainMenu.Update();
     for (int i = 1; i < CGMainMenu::ENTRY_COUNT; ++i)
         EXPECT_EQ(mainMenu.entries[i].animStart != 0, i == CGMainMenu::OPTIONS) << i;
@@ -141,14 +141,14 @@ TEST_F(MainMenuTest, ClickingAnEntryActsOnIt)
     profiles[2].level = 4;
     SelectProfile(2);
     for (const ActCase& c : actCases) {
-        gameState = GS_MAIN_MENU;
+        gameFlow.gameState = GS_MAIN_MENU;
         mainMenu.continueEnabled = c.continueEnabled;
         mainMenu.selectedEntry = CGMainMenu::NEW_GAME;
         const Point spot = CentreOf(mainMenu.entries[c.entry]);
         PointAt(spot.x, spot.y);
         mainMenu.Click();
         EXPECT_EQ(mainMenu.selectedEntry, c.entry);
-        EXPECT_EQ(gameState, c.state) << "entry " << c.entry;
+        EXPECT_EQ(gameFlow.gameState, c.state) << "entry " << c.entry;
         EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"WAVE_Interface2"}));
     }
 }
@@ -158,7 +158,7 @@ TEST_F(MainMenuTest, EnterActsOnTheSelectedEntryAndOptionsKeepsASetupCopy)
     displaySetup = {2, 0, 5, 6};
     mainMenu.selectedEntry = CGMainMenu::OPTIONS;
     mainMenu.Confirm();
-    EXPECT_EQ(gameState, GS_OPTIONS);
+    EXPECT_EQ(gameFlow.gameState, GS_OPTIONS);
     EXPECT_EQ(mainOptions.savedSetup.modeIndex, 2);
     EXPECT_EQ(mainOptions.savedSetup.musicVolumeStep, 5);
     EXPECT_EQ(mainOptions.savedSetup.soundVolumeStep, 6);
@@ -184,7 +184,7 @@ TEST_F(MainMenuTest, TheCaptionShowsTheCurrentUserWithoutBlanksAndNothingWithout
             left = std::min(left, v.x);
         return left;
     };
-    const int step = 3 * (80 * screenWidth / 1024) / 5;
+    const int step = 3 * (80 * renderDisplay.screenWidth / 1024) / 5;
     EXPECT_FLOAT_EQ(leftOf(draws[1]) - leftOf(draws[0]), 2.0f * step);
 }
 
@@ -192,8 +192,8 @@ TEST_F(MainMenuTest, ADisplayModeChangeKeepsTheContinueEntry)
 {
     mainMenu.continueEnabled = 1;
     mainMenu.Release();
-    screenWidth = 1280;
-    screenHeight = 1024;
+    renderDisplay.screenWidth = 1280;
+    renderDisplay.screenHeight = 1024;
     mainMenu.Layout();
     EXPECT_EQ(mainMenu.continueEnabled, 1);
     EXPECT_EQ(mainMenu.selectedEntry, CGMainMenu::NEW_GAME);

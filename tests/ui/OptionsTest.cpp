@@ -23,14 +23,14 @@ protected:
     {
         ScreenTest::SetUp();
         AddScreenTextures();
-        displayModes = {Mode(640, 480, 60), Mode(800, 600, 60), Mode(1024, 768, 85)};
-        currentModeIndex = 0;
+        renderDisplay.displayModes = {Mode(640, 480, 60), Mode(800, 600, 60), Mode(1024, 768, 85)};
+        renderDisplay.currentModeIndex = 0;
         options.Layout(342, 160);
         options.openedFromGame = 0;
         displaySetup = {0, 2, 5, 3};
         options.KeepSetupCopy();
         options.FillFromSetup();
-        gameState = GS_OPTIONS;
+        gameFlow.gameState = GS_OPTIONS;
         TakeSounds();
     }
     void TearDown() override
@@ -155,8 +155,8 @@ TEST_F(OptionsTest, CancelPutsBackTheVolumesOfWhenTheScreenOpened)
     EXPECT_EQ(displaySetup.musicVolumeStep, 5);
     EXPECT_EQ(displaySetup.soundVolumeStep, 3);
     EXPECT_EQ(detailLevel, 2);
-    EXPECT_EQ(gameState, GS_MAIN_MENU);
-    EXPECT_EQ(renderStatus & RS_MODE_CHANGE, 0u);
+    EXPECT_EQ(gameFlow.gameState, GS_MAIN_MENU);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_MODE_CHANGE, 0u);
 }
 
 TEST_F(OptionsTest, DefaultsResetTheSlidersButNotTheModeAndStayOpen)
@@ -174,8 +174,8 @@ TEST_F(OptionsTest, DefaultsResetTheSlidersButNotTheModeAndStayOpen)
     EXPECT_EQ(displaySetup.soundVolumeStep, 8);
     EXPECT_EQ(musicThread.Volume(), musicVolumeTable[8]);
     EXPECT_EQ(effectVolume, effectVolumeTable[8]);
-    EXPECT_EQ(gameState, GS_OPTIONS);
-    EXPECT_EQ(renderStatus & RS_MODE_CHANGE, 0u);
+    EXPECT_EQ(gameFlow.gameState, GS_OPTIONS);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_MODE_CHANGE, 0u);
     EXPECT_EQ(TakeSounds(), Sounds{"WAVE_Interface2"});
 }
 
@@ -186,16 +186,16 @@ TEST_F(OptionsTest, OkRequestsAModeChangeOnlyForAnotherMode)
     options.Confirm();
     EXPECT_EQ(displaySetup.detailLevel, 0);
     EXPECT_EQ(detailLevel, 0);
-    EXPECT_EQ(renderStatus & RS_MODE_CHANGE, 0u);
-    EXPECT_EQ(gameState, GS_MAIN_MENU);
+    EXPECT_EQ(renderDisplay.renderStatus & RS_MODE_CHANGE, 0u);
+    EXPECT_EQ(gameFlow.gameState, GS_MAIN_MENU);
 
-    gameState = GS_GAME_OPTIONS;
+    gameFlow.gameState = GS_GAME_OPTIONS;
     options.openedFromGame = 1;
     options.editedMode = 1;
     ClickButton(CGOptions::OK_BUTTON);
     EXPECT_EQ(displaySetup.modeIndex, 1);
-    EXPECT_NE(renderStatus & RS_MODE_CHANGE, 0u);
-    EXPECT_EQ(gameState, GS_GAME_MENU);
+    EXPECT_NE(renderDisplay.renderStatus & RS_MODE_CHANGE, 0u);
+    EXPECT_EQ(gameFlow.gameState, GS_GAME_MENU);
 }
 
 struct KeyCase {
@@ -239,7 +239,7 @@ TEST_F(OptionsTest, EnterOnARowDoesNothing)
 {
     options.selectedEntry = CGOptions::DETAIL_ROW;
     options.Confirm();
-    EXPECT_EQ(gameState, GS_OPTIONS);
+    EXPECT_EQ(gameFlow.gameState, GS_OPTIONS);
     EXPECT_TRUE(TakeSounds().empty());
 }
 

@@ -30,7 +30,7 @@ protected:
         SelectProfile(1);
         usersList.Layout(392, 217);
         enterUserName.Layout();
-        gameState = GS_USERS;
+        gameFlow.gameState = GS_USERS;
         usersList.FillFromProfiles();
         TakeSounds();
     }
@@ -91,7 +91,7 @@ TEST_F(ProfileScreensTest, EnterOnTheLastLetterOfABlankNameGoesBackToTheFirst)
     EXPECT_EQ(enterUserName.name.cursorPosition, 4);
     enterUserName.Confirm();
     EXPECT_EQ(enterUserName.name.cursorPosition, 0);
-    EXPECT_EQ(gameState, GS_USERS);
+    EXPECT_EQ(gameFlow.gameState, GS_USERS);
     EXPECT_TRUE(IsNameEmpty(profiles[0].nameCodes));
     EXPECT_EQ(TakeSounds().size(), 5u);
 
@@ -110,7 +110,7 @@ TEST_F(ProfileScreensTest, TypedLettersFillTheNameAndMoveOn)
     EXPECT_EQ(enterUserName.name.cursorPosition, 4);
     EXPECT_EQ(TakeSounds(), Sounds(6, "WAVE_Interface3"));
     enterUserName.Confirm();
-    EXPECT_EQ(gameState, GS_MAIN_MENU);
+    EXPECT_EQ(gameFlow.gameState, GS_MAIN_MENU);
     EXPECT_EQ(profiles[0].nameCodes[4], 19);
 }
 
@@ -170,7 +170,7 @@ TEST_F(ProfileScreensTest, TheNameEnteredBecomesProfileZeroAndTheCurrentUser)
 {
     const std::int32_t old[5] = {5, 5, 5, 5, 5};
     CreateProfile(0, old);
-    currentUser = -1;
+    profileState.currentUser = -1;
     enterUserName.Up(); // A
     enterUserName.Confirm();
     enterUserName.Down(); // Z
@@ -178,8 +178,8 @@ TEST_F(ProfileScreensTest, TheNameEnteredBecomesProfileZeroAndTheCurrentUser)
     enterUserName.Backspace(); // deletes the Z
     for (int i = 0; i < 4; ++i)
         enterUserName.Confirm();
-    EXPECT_EQ(gameState, GS_MAIN_MENU);
-    EXPECT_EQ(currentUser, 0);
+    EXPECT_EQ(gameFlow.gameState, GS_MAIN_MENU);
+    EXPECT_EQ(profileState.currentUser, 0);
     const std::int32_t expected[5] = {1, 0, 0, 0, 0};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(profiles[0].nameCodes[i], expected[i]);
@@ -198,7 +198,7 @@ TEST_F(ProfileScreensTest, ClickingAnEmptySlotStartsTypingUntilANameIsStored)
     ClickName(1);
     usersList.Right();
     usersList.Left();
-    EXPECT_EQ(gameState, GS_USERS);
+    EXPECT_EQ(gameFlow.gameState, GS_USERS);
     EXPECT_EQ(usersList.selectedSlot, 4);
     EXPECT_EQ(usersList.onDeleteIcon, 0);
     EXPECT_EQ(usersList.editingName, 1);
@@ -211,15 +211,15 @@ TEST_F(ProfileScreensTest, ClickingAnEmptySlotStartsTypingUntilANameIsStored)
     EXPECT_EQ(usersList.editingName, 0);
     EXPECT_EQ(usersList.names[4].editing, 0);
     EXPECT_EQ(profiles[4].nameCodes[0], 1);
-    EXPECT_EQ(currentUser, 1) << "a new profile is not chosen by storing it";
+    EXPECT_EQ(profileState.currentUser, 1) << "a new profile is not chosen by storing it";
     EXPECT_EQ(usersList.selectedSlot, 4);
 }
 
 TEST_F(ProfileScreensTest, ClickingANamedSlotChoosesItAndReturnsToTheMenu)
 {
     ClickName(1);
-    EXPECT_EQ(currentUser, 1);
-    EXPECT_EQ(gameState, GS_MAIN_MENU);
+    EXPECT_EQ(profileState.currentUser, 1);
+    EXPECT_EQ(gameFlow.gameState, GS_MAIN_MENU);
     EXPECT_EQ(mainMenu.userCaption.codes[1], 15) << "the menus show the chosen name";
 }
 
@@ -249,11 +249,11 @@ TEST_F(ProfileScreensTest, AClickOutsideTheAnswersRightAfterTheQuestionDeletes)
     EXPECT_EQ(usersList.confirmState, ANSWER_NONE);
     EXPECT_TRUE(IsNameEmpty(profiles[1].nameCodes));
     EXPECT_TRUE(usersList.names[1].IsEmpty());
-    EXPECT_EQ(currentUser, -1);
+    EXPECT_EQ(profileState.currentUser, -1);
 
     // Without a current user the list cannot be left with Escape.
     usersList.Cancel();
-    EXPECT_EQ(gameState, GS_USERS);
+    EXPECT_EQ(gameFlow.gameState, GS_USERS);
 }
 
 TEST_F(ProfileScreensTest, AfterTheMousePassedOverNoAnOutsideClickCloses)
@@ -268,7 +268,7 @@ TEST_F(ProfileScreensTest, AfterTheMousePassedOverNoAnOutsideClickCloses)
     EXPECT_EQ(usersList.confirmState, ANSWER_NONE);
     EXPECT_EQ(usersList.onDeleteIcon, 0);
     EXPECT_FALSE(IsNameEmpty(profiles[1].nameCodes));
-    EXPECT_EQ(currentUser, 1);
+    EXPECT_EQ(profileState.currentUser, 1);
 }
 
 TEST_F(ProfileScreensTest, EnterAnswersTheQuestionAndLeftRightMoveBetweenAnswers)
@@ -326,7 +326,7 @@ TEST_F(ProfileScreensTest, TheSelectedSlotShowsItsMarkerAndOnlyNamedSlotsTheirIc
     CreateProfile(6, eve);
     usersList.selectedSlot = 1;
     usersList.onDeleteIcon = 1;
-    lastFrameTick = 5000;
+    frameClock.lastFrameTick = 5000;
     usersList.Update();
     const IDirect3DTexture8* marker = usersList.markerTexture.Get()->texture;
     const IDirect3DTexture8* icon = usersList.iconTexture.Get()->texture;

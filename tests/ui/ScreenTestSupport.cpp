@@ -42,8 +42,8 @@ void ScreenTest::TearDown()
 
 void ScreenTest::UseScreen(int width, int height)
 {
-    screenWidth = width;
-    screenHeight = height;
+    renderDisplay.screenWidth = width;
+    renderDisplay.screenHeight = height;
 }
 
 CGTexture* ScreenTest::AddOpaqueTexture(const std::string& name, int width, int height)
@@ -67,18 +67,18 @@ void ScreenTest::AddScreenTextures()
 
 void ScreenTest::MoveMouse(int x, int y)
 {
-    mouseX = x;
-    mouseY = y;
-    mouseMoved = 1;
+    windowInput.mouseX = x;
+    windowInput.mouseY = y;
+    windowInput.mouseMoved = 1;
 }
 
 void ScreenTest::PointAt(int x, int y)
 {
-    mouseX = x;
-    mouseY = y;
+    windowInput.mouseX = x;
+    windowInput.mouseY = y;
 }
 
-void ScreenTest::NextFrame() { mouseMoved = 0; }
+void ScreenTest::NextFrame() { windowInput.mouseMoved = 0; }
 
 std::vector<std::string> ScreenTest::TakeSounds()
 {

@@ -46,7 +46,7 @@ protected:
         std::filesystem::current_path(dataFolder->Path());
         GlScreenTest::SetUp();
         OpenRenderArchives();
-        displayModes = {{640, 480, 60, D3DFMT_X8R8G8B8}, {1024, 768, 85, D3DFMT_X8R8G8B8}};
+        renderDisplay.displayModes = {{640, 480, 60, D3DFMT_X8R8G8B8}, {1024, 768, 85, D3DFMT_X8R8G8B8}};
 
         // The captions the HUD enters into the texture map for the screens.
         for (const char* caption : {"HISCORES.DDS", "AREYOU.DDS", "AREYOU2.DDS"})
@@ -66,7 +66,7 @@ protected:
         LayoutScreenSet();
         cutSceneSplash.Load("B1.JPG", "B2.JPG");
         // A still moment: every highlighted entry at the start of its pulse.
-        lastFrameTick = 1000;
+        frameClock.lastFrameTick = 1000;
     }
 
     void TearDown() override
@@ -98,7 +98,7 @@ TEST_F(ScreenshotTest, NameEntry)
 {
     enterUserName.name.codes[0] = 11; // K
     enterUserName.name.cursorPosition = 1;
-    lastFrameTick = 1400; // the cursor letter shows
+    frameClock.lastFrameTick = 1400; // the cursor letter shows
     ExpectScreen([] { enterUserName.Update(); }, "screen_name_entry");
 }
 
@@ -151,7 +151,7 @@ protected:
     // pixels and the screenshot path the frame wrote, if any.
     std::vector<DWORD> Frame(std::uint64_t at, std::string* path = nullptr)
     {
-        lastFrameTick = at;
+        frameClock.lastFrameTick = at;
         EXPECT_EQ(device->BeginScene(), D3D_OK);
         device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
         cutSceneSplash.Draw();

@@ -78,18 +78,18 @@ TEST_F(SmallScreensTest, ChoosingADifficultyStoresItAndStartsANewGame)
     const std::int32_t name[5] = {3, 0, 0, 0, 0};
     CreateProfile(5, name);
     SelectProfile(5);
-    gameState = GS_DIFFICULTY;
+    gameFlow.gameState = GS_DIFFICULTY;
     const Point hard = CentreOf(difficultyScreen.entries[2]);
     PointAt(hard.x, hard.y);
     difficultyScreen.Click();
     EXPECT_EQ(profiles[5].difficulty, 2);
-    EXPECT_EQ(gameState, GS_LEVEL_INTRO);
+    EXPECT_EQ(gameFlow.gameState, GS_LEVEL_INTRO);
     EXPECT_EQ(TakeSounds(), Sounds{"WAVE_Interface2"});
 
-    gameState = GS_DIFFICULTY;
+    gameFlow.gameState = GS_DIFFICULTY;
     PointAt(0, 0);
     difficultyScreen.Click();
-    EXPECT_EQ(gameState, GS_DIFFICULTY);
+    EXPECT_EQ(gameFlow.gameState, GS_DIFFICULTY);
 }
 
 TEST_F(SmallScreensTest, TheMinimapShowsFishCellsWithBoardRowZeroAtTheBottom)
@@ -135,7 +135,7 @@ TEST_F(SmallScreensTest, TheCursorStartsTopLeftAndFollowsOnlyAMovingMouse)
 {
     EXPECT_EQ(mouseCursor.picture.left, 0);
     EXPECT_EQ(mouseCursor.picture.top, 0);
-    cursorVisible = 1;
+    gameFlow.cursorVisible = 1;
     PointAt(100, 200);
     mouseCursor.Draw();
     EXPECT_EQ(mouseCursor.picture.left, 0) << "a click alone does not move it";
@@ -144,7 +144,7 @@ TEST_F(SmallScreensTest, TheCursorStartsTopLeftAndFollowsOnlyAMovingMouse)
     EXPECT_EQ(mouseCursor.picture.left, 100);
     EXPECT_EQ(mouseCursor.picture.bottom, 232);
     EXPECT_EQ(TakeDraws().size(), 2u);
-    cursorVisible = 0;
+    gameFlow.cursorVisible = 0;
     mouseCursor.Draw();
     EXPECT_TRUE(TakeDraws().empty());
 
@@ -165,7 +165,7 @@ TEST_F(SmallScreensTest, TheScreenSetSurvivesALostDevice)
     EXPECT_EQ(ownTexture->texture, nullptr);
     EXPECT_TRUE(ResumeScreenSet());
     EXPECT_NE(ownTexture->texture, nullptr);
-    cursorVisible = 1;
+    gameFlow.cursorVisible = 1;
     mouseCursor.Draw();
     EXPECT_EQ(TakeDraws().size(), 1u);
 }

@@ -184,10 +184,10 @@ TEST_F(WidgetTest, TheCursorLetterBlinksAtTwoHertz)
     name.SetCodes(codes);
     name.editing = 1;
     name.cursorPosition = 2;
-    lastFrameTick = 10250;
+    frameClock.lastFrameTick = 10250;
     name.Draw();
     EXPECT_EQ(DrawnCells(), (Cells{"0:A", "1:B", "3:D", "4:E"}));
-    lastFrameTick = 10251;
+    frameClock.lastFrameTick = 10251;
     name.Draw();
     EXPECT_EQ(DrawnCells(), (Cells{"0:A", "1:B", "2:C", "3:D", "4:E"}));
 

@@ -154,8 +154,8 @@ LevelRun HeadlessWorld::Play(const BoardDescription& description, int number, in
     SetGameRandState(seed);
     placementSeed = seed * 2654435761u;
     clock_.Set(100000 + seed * 7919u);
-    lastFrameTick = timeGetTime();
-    livesCarried = kLives;
+    frameClock.lastFrameTick = timeGetTime();
+    levelCounters.livesCarried = kLives;
     StartLevel(number);
     const bool scripted = board.isScripted != 0;
     const int demoKind = DemoItemKind(board.demoBonusKind);
@@ -164,15 +164,15 @@ LevelRun HeadlessWorld::Play(const BoardDescription& description, int number, in
     AutoPlayer player;
     bool wasDying = false;
     const int limit = (3 * board.levelTimeout + 60000) / kFrameMs;
-    while (run.frames < limit && gameState == GS_PLAYING) {
+    while (run.frames < limit && gameFlow.gameState == GS_PLAYING) {
         clock_.Advance(kFrameMs);
-        frameTime = kFrameMs;
-        lastFrameTick = timeGetTime();
-        ++frameNumber;
+        frameClock.frameTime = kFrameMs;
+        frameClock.lastFrameTick = timeGetTime();
+        ++frameClock.frameNumber;
         ClearFrameLists();
         GetGraphicsRecorder().Clear();
         HoldArrowKey(player.NextKey());
-        gameClock += frameTime;
+        levelCounters.gameClock += frameClock.frameTime;
         UpdateHeroControl();
         // Nothing is seen: the world runs without its draw passes.
         UpdatePlayWorld();
@@ -191,9 +191,9 @@ LevelRun HeadlessWorld::Play(const BoardDescription& description, int number, in
     HoldArrowKey(0);
     const int livesLeft = theHero ? theHero->lives : 0;
     run.timeUsed = board.levelElapsed;
-    run.timedOut = timeBonusAllowed == 0;
-    run.won = gameState == GS_LEVEL_END && livesLeft > 0 && board.fishDelivered >= board.fishesToTake;
-    run.movesPlayed = scripted && gameState == GS_LEVEL_INTRO;
+    run.timedOut = levelTally.timeBonusAllowed == 0;
+    run.won = gameFlow.gameState == GS_LEVEL_END && livesLeft > 0 && board.fishDelivered >= board.fishesToTake;
+    run.movesPlayed = scripted && gameFlow.gameState == GS_LEVEL_INTRO;
     run.bonusTaken = scripted && demoKind != 0 && ItemsOfKind(demoKind) < demoItems;
     EndLevel();
     return run;

@@ -100,7 +100,7 @@ void FillRound(std::int32_t round)
 {
     for (int slot = 0; slot < kProfileCount; ++slot)
         profiles[slot] = ProfileOf(round, slot);
-    currentUser = round % kProfileCount;
+    profileState.currentUser = round % kProfileCount;
     highScores.clear();
     for (int place = 0; place < kHighScoresShown; ++place)
         highScores.push_back(ScoreOf(round, place));
@@ -132,8 +132,8 @@ std::optional<std::int32_t> SetupRound(const std::string& bytes)
 bool MemoryHolds(std::int32_t profilesRound, std::int32_t highScoresRound, std::int32_t setupRound)
 {
     const DisplaySetup setup = SetupOf(setupRound);
-    if (std::memcmp(&displaySetup, &setup, sizeof setup) != 0 || currentUser != profilesRound % kProfileCount ||
-        highScores.size() < kHighScoresShown)
+    if (std::memcmp(&displaySetup, &setup, sizeof setup) != 0 ||
+        profileState.currentUser != profilesRound % kProfileCount || highScores.size() < kHighScoresShown)
         return false;
     for (int slot = 0; slot < kProfileCount; ++slot) {
         const UserProfile expected = ProfileOf(profilesRound, slot);

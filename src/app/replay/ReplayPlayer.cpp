@@ -54,7 +54,7 @@ public:
 
     void operator()(HWND window, MSG* message)
     {
-        lastFrameTick = timeGetTime();
+        frameClock.lastFrameTick = timeGetTime();
         const auto paceFrom = std::chrono::steady_clock::now();
         std::uint64_t recordedMs = 0;
         for (const ReplayItem& item : replay_.items) {
@@ -72,7 +72,7 @@ public:
                 PostMessage(GetGameWindow(), item.code, item.a, static_cast<LPARAM>(item.b));
                 break;
             case ReplayItemKind::Frame:
-                if (gameState == GS_QUIT || (renderStatus & RS_FATAL))
+                if (gameFlow.gameState == GS_QUIT || (renderDisplay.renderStatus & RS_FATAL))
                     return Stop("the game ended after frame " + std::to_string(result_.frames) +
                                 ", but the recording goes on");
                 if (mode_ == ReplayMode::Windowed)

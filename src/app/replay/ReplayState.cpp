@@ -29,11 +29,11 @@ std::string Describe(const SaveBytes& bytes)
 FrameCheck CurrentFrameCheck()
 {
     FrameCheck check;
-    check.gameState = gameState;
-    check.levelNumber = levelNumber;
-    check.score = score;
-    check.livesCarried = livesCarried;
-    check.gameClock = gameClock;
+    check.gameState = gameFlow.gameState;
+    check.levelNumber = levelCounters.levelNumber;
+    check.score = levelCounters.score;
+    check.livesCarried = levelCounters.livesCarried;
+    check.gameClock = levelCounters.gameClock;
     if (theHero) {
         check.heroColumn = theHero->column;
         check.heroRow = theHero->row;
@@ -132,7 +132,7 @@ std::int32_t CurrentDifficultyIn(const SaveBytes& profiles)
 std::vector<DisplayModeRecord> CurrentDisplayModes()
 {
     std::vector<DisplayModeRecord> modes;
-    for (const D3DDISPLAYMODE& mode : displayModes)
+    for (const D3DDISPLAYMODE& mode : renderDisplay.displayModes)
         modes.push_back({mode.Width, mode.Height, mode.RefreshRate, static_cast<std::uint32_t>(mode.Format)});
     return modes;
 }

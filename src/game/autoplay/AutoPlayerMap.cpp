@@ -85,7 +85,7 @@ bool Overlaps(long long from, long long until, long long otherFrom, long long ot
 
 void AutoPlayerMap::Observe()
 {
-    now_ = gameClock;
+    now_ = levelCounters.gameClock;
     for (auto& column : cells_)
         for (CellOutlook& cell : column)
             cell = CellOutlook{};

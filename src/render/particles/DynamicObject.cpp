@@ -10,7 +10,7 @@
 
 namespace {
 
-std::uint32_t Now() { return static_cast<std::uint32_t>(lastFrameTick); }
+std::uint32_t Now() { return static_cast<std::uint32_t>(frameClock.lastFrameTick); }
 
 template <typename Record>
 Record* FindByName(const std::vector<std::shared_ptr<Record>>& records, std::string_view name)

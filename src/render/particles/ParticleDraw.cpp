@@ -118,7 +118,7 @@ D3DXMATRIX CGEmiter::BillboardMatrix(const Particle& p, float t, float width, fl
     if (record.worldSpace != 1)
         at = AffinePoint(at, matrix);
     if (record.depthOffset != 0) {
-        D3DXVECTOR3 sight = at - cameraEye;
+        D3DXVECTOR3 sight = at - renderView.cameraEye;
         D3DXVec3Normalize(&sight, &sight);
         at += sight * (record.depthOffset * kUnitsPerCurve);
     }

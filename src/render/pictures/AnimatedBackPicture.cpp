@@ -23,7 +23,7 @@ void CGAnimatedBackPicture::Draw(const CGTexture* texture)
         const std::int32_t cy = (top + bottom) / 2;
         const std::int32_t hw = (right - left) / 2;
         const std::int32_t hh = (bottom - top) / 2;
-        const std::int64_t elapsed = static_cast<std::int64_t>(lastFrameTick) - animStart;
+        const std::int64_t elapsed = static_cast<std::int64_t>(frameClock.lastFrameTick) - animStart;
         const float s = PulseScale(elapsed);
         x0 = static_cast<float>(cx) - static_cast<float>(hw) * s;
         y0 = static_cast<float>(cy) - static_cast<float>(hh) * s;
@@ -40,13 +40,13 @@ void CGAnimatedBackPicture::SetAnimated(int enable)
     if (!enable)
         animStart = 0;
     else if (animStart == 0)
-        animStart = static_cast<std::uint32_t>(lastFrameTick);
+        animStart = static_cast<std::uint32_t>(frameClock.lastFrameTick);
 }
 
 bool CGAnimatedBackPicture::ContainsPoint() const
 {
-    return left < mouseX && mouseX < right && top < mouseY && mouseY < bottom &&
-           hitMask.TestBit(mouseX - left, mouseY - top);
+    return left < windowInput.mouseX && windowInput.mouseX < right && top < windowInput.mouseY &&
+           windowInput.mouseY < bottom && hitMask.TestBit(windowInput.mouseX - left, windowInput.mouseY - top);
 }
 
 bool CGAnimatedBackPicture::FillHitMask()

@@ -32,7 +32,8 @@ void CGFullScreenPicture::LoadPicture(CGFolderFile& archive, std::string_view na
                                       float rhw)
 {
     Release();
-    picture.Create(0, 0, 0.0f, 0.0f, screenWidth, screenHeight, 1.0f, 0.75f, 0xFFFFFFFF, rhw);
+    picture.Create(0, 0, 0.0f, 0.0f, renderDisplay.screenWidth, renderDisplay.screenHeight, 1.0f, 0.75f, 0xFFFFFFFF,
+                   rhw);
     auto loaded = std::make_unique<CGTexture>();
     if (loaded->LoadFromArchive(archive, name) ||
         (!fallbackName.empty() && loaded->LoadFromArchive(archive, fallbackName)))

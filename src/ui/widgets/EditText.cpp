@@ -12,7 +12,7 @@ bool CGEditText::CursorVisibleAt(std::uint64_t frameTick) { return frameTick % 5
 void CGEditText::Draw()
 {
     for (int i = 0; i < kLength; ++i) {
-        if (editing && i == cursorPosition && !CursorVisibleAt(lastFrameTick))
+        if (editing && i == cursorPosition && !CursorVisibleAt(frameClock.lastFrameTick))
             continue;
         if (codes[i] == 0 && !showBlanks)
             continue;

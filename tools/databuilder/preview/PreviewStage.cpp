@@ -94,14 +94,14 @@ bool PreviewStage::Open(int width, int height, std::string& error)
         return false;
     }
     window_ = window;
-    fullScreen = 0;
-    screenWidth = width;
-    screenHeight = height;
+    renderDisplay.fullScreen = 0;
+    renderDisplay.screenWidth = width;
+    renderDisplay.screenHeight = height;
     if (!CreateRenderDevice(window, 0)) {
         error = "cannot create the renderer's device for the previews";
         return false;
     }
-    clearColor = skyColour;
+    renderView.clearColor = skyColour;
     SetFog(fogNear, fogFar, skyColour);
     return true;
 }
@@ -146,8 +146,8 @@ bool PreviewStage::Draw(CGObject& object, float yaw, bool nodeTextures, Image& p
 {
     object.SetPosition(0, 0, 0);
     object.SetYaw(yaw);
-    cameraTarget = D3DXVECTOR3(0, centreY_, 0);
-    cameraEye = D3DXVECTOR3(0, centreY_ + distance_ * std::sin(elevation), -distance_ * std::cos(elevation));
+    renderView.cameraTarget = D3DXVECTOR3(0, centreY_, 0);
+    renderView.cameraEye = D3DXVECTOR3(0, centreY_ + distance_ * std::sin(elevation), -distance_ * std::cos(elevation));
     if (!BeginFrame()) {
         error = "the device refused to begin a preview frame";
         return false;

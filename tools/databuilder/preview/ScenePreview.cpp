@@ -24,8 +24,8 @@ constexpr int width = 800, height = 600;
 void PlayCamera()
 {
     const float heroX = 352, heroZ = 192;
-    cameraEye = D3DXVECTOR3(heroX, 180, heroZ - 350);
-    cameraTarget = D3DXVECTOR3(352, -300, heroZ + 960);
+    renderView.cameraEye = D3DXVECTOR3(heroX, 180, heroZ - 350);
+    renderView.cameraTarget = D3DXVECTOR3(352, -300, heroZ + 960);
 }
 
 bool DrawScene(PreviewStage& stage, int board, Image& picture, std::string& error)
@@ -34,7 +34,7 @@ bool DrawScene(PreviewStage& stage, int board, Image& picture, std::string& erro
     LoadBackgroundScene(("Board/" + std::to_string(board) + ".bm").c_str());
     SetWaterLevel(-9.0f);
     waterColor = look.waterArgb;
-    clearColor = 0xFF000000 | look.fogRgb;
+    renderView.clearColor = 0xFF000000 | look.fogRgb;
     SetFog(look.fogStart, look.fogEnd, look.fogRgb);
     PlayCamera();
     if (!BeginFrame()) {

@@ -22,7 +22,7 @@ int BoardSceneStyle(int board);
 // The air and sea of a style: the sky dome's horizon is painted in the fog
 // colour, so fog of this colour blends the scenery into the sky.
 struct SceneLook {
-    std::uint32_t fogRgb;   // 0xRRGGBB
+    std::uint32_t fogRgb;              // 0xRRGGBB
     float fogStart, fogEnd; // world units
     std::uint32_t waterArgb;
 };
